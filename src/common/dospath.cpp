@@ -1,0 +1,252 @@
+#include "common/dospath.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "common/cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace mobi {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The entry of dir whose name equals component without regard to case; exact names win.
+std::optional<fs::path> findComponent(const fs::path& dir, std::string_view component) {
+  std::error_code ec;
+  fs::path exact = dir / toUtf8(component);
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  std::string wanted = upperCase(component);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = fromUtf8(it->path().filename().string());
+    if (upperCase(name) == wanted) return it->path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DriveTable::DriveTable() { m_roots['C'] = "/"; }
+
+DriveTable DriveTable::fromEnvironment() {
+  DriveTable table;
+  if (const char* spec = std::getenv("MOBI_DRIVES")) {
+    std::string_view rest(spec);
+    while (!rest.empty()) {
+      size_t end = rest.find(';');
+      std::string_view entry = rest.substr(0, end);
+      if (entry.size() >= 3 && isDriveLetter(entry[0]) && entry[1] == '=')
+        table.map(entry[0], fs::path(std::string(entry.substr(2))));
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+  }
+  // The current drive is the one whose root holds the working directory most closely.
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  size_t best = 0;
+  for (auto& [letter, root] : table.m_roots) {
+    std::string r = root.lexically_normal().string();
+    std::string c = cwd.string();
+    if (c.compare(0, r.size(), r) == 0 && r.size() > best) {
+      best = r.size();
+      table.m_currentDrive = letter;
+    }
+  }
+  return table;
+}
+
+DriveTable& DriveTable::current() {
+  static DriveTable table = fromEnvironment();
+  return table;
+}
+
+void DriveTable::map(char letter, fs::path directory) {
+  m_roots[upperLetter(letter)] = std::move(directory);
+}
+
+void DriveTable::unmap(char letter) { m_roots.erase(upperLetter(letter)); }
+
+std::optional<fs::path> DriveTable::root(char letter) const {
+  auto it = m_roots.find(upperLetter(letter));
+  if (it == m_roots.end()) return std::nullopt;
+  return it->second;
+}
+
+bool DriveTable::setCurrentDrive(char letter) {
+  auto r = root(letter);
+  std::error_code ec;
+  if (!r || !fs::is_directory(*r, ec)) return false;
+  m_currentDrive = upperLetter(letter);
+  return true;
+}
+
+char driveLetterOf(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) return upperLetter(path[0]);
+  return 0;
+}
+
+std::string withoutDrive(std::string_view path) {
+  return driveLetterOf(path) ? std::string(path.substr(2)) : std::string(path);
+}
+
+std::string fileNameOf(std::string_view path) {
+  size_t pos = path.find_last_of("\\/");
+  return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+std::string directoryOf(std::string_view path) {
+  size_t pos = path.find_last_of("\\/");
+  return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
+}
+
+std::optional<fs::path> resolvePath(std::string_view path) {
+  if (path.empty()) return std::nullopt;
+  DriveTable& drives = DriveTable::current();
+  fs::path base;
+  std::string_view rest = path;
+  if (char letter = driveLetterOf(path)) {
+    auto root = drives.root(letter);
+    if (!root) return std::nullopt;
+    base = *root;
+    rest.remove_prefix(2);
+  } else if (path[0] == '/') {
+    base = "/";
+  } else if (path[0] == '\\') {
+    auto root = drives.root(drives.currentDrive());
+    if (!root) return std::nullopt;
+    base = *root;
+  } else {
+    std::error_code ec;
+    base = fs::current_path(ec);
+  }
+  fs::path result = base;
+  bool resolving = true;  // once a component is missing, the rest is kept as written
+  size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && isSeparator(rest[i])) ++i;
+    size_t j = i;
+    while (j < rest.size() && !isSeparator(rest[j])) ++j;
+    if (j == i) break;
+    std::string_view component = rest.substr(i, j - i);
+    i = j;
+    if (component == ".") continue;
+    if (component == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    if (resolving) {
+      if (auto found = findComponent(result, component)) {
+        result = *found;
+        continue;
+      }
+      resolving = false;
+    }
+    result /= toUtf8(component);
+  }
+  return result;
+}
+
+namespace dosfs {
+
+bool fileExists(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  return p && fs::exists(*p, ec) && !fs::is_directory(*p, ec);
+}
+
+bool directoryExists(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  return p && fs::is_directory(*p, ec);
+}
+
+bool anyExists(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  return p && fs::exists(*p, ec);
+}
+
+std::optional<std::string> readFile(std::string_view path) {
+  auto p = resolvePath(path);
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool writeFile(std::string_view path, std::string_view bytes) {
+  auto p = resolvePath(path);
+  if (!p) return false;
+  std::ofstream out(*p, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+bool makeDirectory(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  return p && fs::create_directory(*p, ec);
+}
+
+bool removeFile(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  if (!p || fs::is_directory(*p, ec)) return false;
+  return fs::remove(*p, ec);
+}
+
+std::vector<std::string> listDirectory(std::string_view path) {
+  std::vector<std::string> names;
+  auto p = resolvePath(path.empty() ? std::string_view(".") : path);
+  if (!p) return names;
+  std::error_code ec;
+  for (fs::directory_iterator it(*p, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(fromUtf8(it->path().filename().string()));
+  return names;
+}
+
+std::vector<std::string> findEntries(std::string_view directory, std::string_view pattern) {
+  std::vector<std::string> found;
+  for (auto& name : listDirectory(directory))
+    if (matchesPattern(name, pattern)) found.push_back(name);
+  return found;
+}
+
+std::string fromNative(const fs::path& native) { return fromUtf8(native.string()); }
+
+}  // namespace dosfs
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+  // Iterative wildcard match with one back-tracking point for the last "*".
+  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || upperChar(pattern[p]) == upperChar(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace mobi

@@ -1,0 +1,1 @@
+namespace mobi::player {}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "common/dospath.h"
+#include "common/file_locator.h"
+#include "support/temp_dir.h"
+
+using namespace mobi;
+using mobi::test::TempDir;
+
+namespace {
+
+// Maps letters onto folders of a temporary directory and puts the table back afterwards.
+class DriveFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = DriveTable::current(); }
+  void TearDown() override { DriveTable::current() = saved; }
+  void mapDrive(char letter, const std::string& sub) {
+    std::filesystem::create_directories(tmp.path() / sub);
+    DriveTable::current().map(letter, tmp.path() / sub);
+  }
+  TempDir tmp;
+  DriveTable saved;
+};
+
+}  // namespace
+
+TEST_F(DriveFixture, ResolvesDriveLettersAndCase) {
+  mapDrive('D', "d");
+  tmp.write("d/Kurs/Bilder/Logo.bmp", "x");
+  auto p = resolvePath("D:\\KURS\\BILDER\\LOGO.BMP");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(*p, tmp.path() / "d/Kurs/Bilder/Logo.bmp");
+  EXPECT_TRUE(dosfs::fileExists("d:/kurs/bilder/logo.bmp"));
+  EXPECT_FALSE(dosfs::fileExists("D:\\KURS\\BILDER"));
+  EXPECT_TRUE(dosfs::directoryExists("D:\\KURS\\BILDER"));
+  // A missing component is kept as written so that the file can be created.
+  EXPECT_EQ(*resolvePath("D:\\KURS\\NEU.TXT"), tmp.path() / "d/Kurs/NEU.TXT");
+  EXPECT_FALSE(resolvePath("Q:\\X"));  // not in the table
+}
+
+TEST_F(DriveFixture, RelativeAndNativePaths) {
+  tmp.write("Sub/Datei.Txt", "abc");
+  mobi::test::ScopedCwd cwd(tmp.path());
+  EXPECT_EQ(dosfs::readFile("SUB\\DATEI.TXT").value_or(""), "abc");
+  EXPECT_EQ(dosfs::readFile((tmp.path() / "Sub/Datei.Txt").string()).value_or(""), "abc");
+  EXPECT_EQ(dosfs::findEntries(".", "*.PRX").size(), 0u);
+  tmp.write("a.prx", "");
+  EXPECT_EQ(dosfs::findEntries(".", "*.PRX"), std::vector<std::string>{"a.prx"});
+}
+
+TEST(DosPattern, Wildcards) {
+  EXPECT_TRUE(matchesPattern("kurs.prx", "*.PRX"));
+  EXPECT_TRUE(matchesPattern("A.B.PRX", "*.PRX"));
+  EXPECT_FALSE(matchesPattern("kurs.prx.bak", "*.PRX"));
+  EXPECT_TRUE(matchesPattern("AB", "A?"));
+  EXPECT_FALSE(matchesPattern("A", "A?"));
+}
+
+TEST_F(DriveFixture, LocatorTriesOtherDrivesInOrder) {
+  mapDrive('D', "d");  // holds nothing but a marker, so it counts as usable
+  tmp.write("d/marker", "");
+  mapDrive('E', "e");  // empty: marked unusable
+  mapDrive('F', "f");
+  tmp.write("f/PRES/START.PRX", "x");
+  FileLocator locator;
+  EXPECT_EQ(locator.locate("  D:\\PRES\\START.PRX "), "F:\\PRES\\START.PRX");
+  EXPECT_TRUE(locator.isMarkedUnusable('E'));
+  EXPECT_FALSE(locator.isMarkedUnusable('D'));
+  EXPECT_FALSE(locator.isMarkedUnusable('G'));  // the search stopped at F:
+  EXPECT_EQ(DriveTable::current().currentDrive(), saved.currentDrive());
+  // The marks last: a file that appears on E: later is not found there.
+  tmp.write("e/PRES/ZWEI.PRX", "x");
+  EXPECT_EQ(locator.locate("D:\\PRES\\ZWEI.PRX"), "D:\\PRES\\ZWEI.PRX");
+}
+
+TEST_F(DriveFixture, LocatorFallsBackToDroppedDriveAndBareName) {
+  tmp.write("work/BILD.BMP", "x");
+  tmp.write("work/SUB/ANDERS.BMP", "x");
+  mobi::test::ScopedCwd cwd(tmp.path() / "work");
+  FileLocator locator;
+  EXPECT_EQ(locator.locate("Z:\\IRGENDWO\\BILD.BMP"), "BILD.BMP");
+  EXPECT_EQ(locator.locate("Z:SUB\\ANDERS.BMP"), "SUB\\ANDERS.BMP");
+  EXPECT_EQ(locator.locate("FEHLT.BMP"), "FEHLT.BMP");
+  EXPECT_EQ(locator.locate("   "), "");
+}
