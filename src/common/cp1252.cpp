@@ -107,8 +107,10 @@ std::string fromUtf8(std::string_view utf8) {
     bool valid = i + len <= utf8.size();
     for (size_t k = 1; valid && k < len; ++k) {
       auto cb = static_cast<unsigned char>(utf8[i + k]);
-      if ((cb & 0xC0) != 0x80) valid = false;
-      else cp = (cp << 6) | (cb & 0x3F);
+      if ((cb & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (cb & 0x3F);
     }
     if (!valid) {
       out += '?';

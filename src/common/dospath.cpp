@@ -231,8 +231,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
   // Iterative wildcard match with one back-tracking point for the last "*".
   size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || upperChar(pattern[p]) == upperChar(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || upperChar(pattern[p]) == upperChar(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -53,7 +53,7 @@ std::string directoryOf(std::string_view path);
 
 namespace dosfs {
 
-bool fileExists(std::string_view path);       // an existing file that is not a directory
+bool fileExists(std::string_view path);  // an existing file that is not a directory
 bool directoryExists(std::string_view path);
 bool anyExists(std::string_view path);
 std::optional<std::string> readFile(std::string_view path);

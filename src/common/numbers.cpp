@@ -1,7 +1,7 @@
 #include "common/numbers.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace mobi {
@@ -13,10 +13,14 @@ double parseRadix(std::string_view s, size_t i, int radix) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      break;
     if (digit >= radix) break;
     value = value * radix + digit;
   }
@@ -36,9 +40,14 @@ double parseNumber(std::string_view s) {
   if (c == '%') return parseRadix(s, i + 1, 2);
   if (c == '&' && i + 1 < s.size()) {
     switch (s[i + 1]) {
-      case 'H': case 'h': return parseRadix(s, i + 2, 16);
-      case 'X': case 'x': return parseRadix(s, i + 2, 2);
-      case 'O': case 'o': case 'Q': case 'q': return parseRadix(s, i + 2, 8);
+      case 'H':
+      case 'h': return parseRadix(s, i + 2, 16);
+      case 'X':
+      case 'x': return parseRadix(s, i + 2, 2);
+      case 'O':
+      case 'o':
+      case 'Q':
+      case 'q': return parseRadix(s, i + 2, 8);
       default: return 0;
     }
   }

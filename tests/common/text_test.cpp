@@ -30,16 +30,23 @@ TEST(Cp1252, Utf8RoundTripKeepsEveryByte) {
 
 TEST(TextCodec, MapsBothDirections) {
   EXPECT_EQ(decodeText("Hallo\x1B Welt"), "Hallo, Welt");
-  EXPECT_EQ(decodeText("A\x1C" "B"), "A\r\nB");
-  EXPECT_EQ(encodeText("a,b\r\n"), "a\x1B" "b\x1C");
+  EXPECT_EQ(decodeText("A\x1C"
+                       "B"),
+            "A\r\nB");
+  EXPECT_EQ(encodeText("a,b\r\n"),
+            "a\x1B"
+            "b\x1C");
   EXPECT_EQ(decodeText(encodeText("a,b\r\nc")), "a,b\r\nc");
 }
 
 TEST(Field, ExtractsByCommaPosition) {
   const std::string props = "PROJEKTEIGENSCHAFTEN=640,480,1,Titel,0,1,1";
-  struct Case { int a, b; const char* want; } cases[] = {
-      {0, 1, "640"}, {3, 4, "Titel"}, {6, 7, "1"}, {6, 99, "1"}, {4, 0, "0,1,1"},
-      {5, 2, "1,1"}, {9, 10, ""},
+  struct Case {
+    int a, b;
+    const char* want;
+  } cases[] = {
+      {0, 1, "640"},   {3, 4, "Titel"}, {6, 7, "1"}, {6, 99, "1"},
+      {4, 0, "0,1,1"}, {5, 2, "1,1"},   {9, 10, ""},
   };
   for (auto& c : cases) EXPECT_EQ(field(props, c.a, c.b), c.want) << c.a << "," << c.b;
   EXPECT_EQ(field("GRAFIK(1,2)", 1, 2), "2)");
@@ -50,10 +57,13 @@ TEST(Field, ExtractsByCommaPosition) {
 }
 
 TEST(Numbers, ReadsEveryForm) {
-  struct Case { const char* text; double want; } cases[] = {
-      {"12", 12}, {"  -3.5", -3.5}, {"12.9xyz", 12.9}, {"abc", 0}, {"", 0}, {"$FF", 255},
-      {"&H1f", 31}, {"%101", 5}, {"&X11", 3}, {"&O17", 15}, {"&Q10", 8}, {"+4", 4},
-      {".5", 0.5}, {"1e3", 1000}, {"2e", 2}, {"&Z1", 0}, {"-", 0}, {" 0.02", 0.02},
+  struct Case {
+    const char* text;
+    double want;
+  } cases[] = {
+      {"12", 12},   {"  -3.5", -3.5}, {"12.9xyz", 12.9}, {"abc", 0},   {"", 0},     {"$FF", 255},
+      {"&H1f", 31}, {"%101", 5},      {"&X11", 3},       {"&O17", 15}, {"&Q10", 8}, {"+4", 4},
+      {".5", 0.5},  {"1e3", 1000},    {"2e", 2},         {"&Z1", 0},   {"-", 0},    {" 0.02", 0.02},
   };
   for (auto& c : cases) EXPECT_DOUBLE_EQ(parseNumber(c.text), c.want) << c.text;
 }

@@ -33,7 +33,8 @@ std::string TempDir::read(std::string_view relative) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ScopedCwd::ScopedCwd(const std::filesystem::path& dir) : m_previous(std::filesystem::current_path()) {
+ScopedCwd::ScopedCwd(const std::filesystem::path& dir)
+    : m_previous(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
 }
 
