@@ -1,1 +1,28 @@
-int main() { return 0; }
+// MOBIPLAY: plays a presentation script.
+
+#include <cstdio>
+#include <string>
+
+#include "common/cp1252.h"
+#include "platform/application.h"
+#include "platform/automation_options.h"
+#include "player/player_shell.h"
+
+int main(int argc, char** argv) {
+  mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  mobi::platform::AutomationOptions options;
+  std::string error;
+  if (!mobi::platform::parseAutomationOptions(argc, argv, options, error) ||
+      !mobi::platform::startAutomation(options, error)) {
+    std::fprintf(stderr, "MOBIPLAY: %s\n", error.c_str());
+    return 2;
+  }
+  std::string commandLine;
+  for (const std::string& part : options.rest) {
+    if (!commandLine.empty()) commandLine += ' ';
+    commandLine += mobi::fromUtf8(part);
+  }
+  int code = mobi::player::playerMain(commandLine);
+  mobi::platform::finishAutomation();
+  return code;
+}

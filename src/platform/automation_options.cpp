@@ -1,0 +1,99 @@
+#include "platform/automation_options.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/trace.h"
+
+namespace mobi::platform {
+
+namespace {
+
+std::string g_snapshotDir;
+constexpr long long kDefaultVirtualLimitMs = 600000;
+
+bool parseMs(const char* text, long long& value) {
+  if (!*text) return false;
+  value = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9' || value > 1000000000000LL) return false;
+    value = value * 10 + (*p - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parseAutomationOptions(int argc, char** argv, AutomationOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    if (!std::strcmp(a, "--trace")) {
+      if (!value(o.tracePath)) return false;
+    } else if (!std::strcmp(a, "--input")) {
+      if (!value(o.inputPath)) return false;
+    } else if (!std::strcmp(a, "--snapshot")) {
+      if (!value(o.snapshotDir)) return false;
+    } else if (!std::strcmp(a, "--virtual-time")) {
+      o.virtualTime = true;
+    } else if (!std::strcmp(a, "--max-time")) {
+      std::string ms;
+      long long v = 0;
+      if (!value(ms)) return false;
+      if (!parseMs(ms.c_str(), v)) {
+        error = "--max-time needs a number of milliseconds";
+        return false;
+      }
+      o.maxTimeMs = v;
+    } else if (!std::strncmp(a, "--", 2) && a[2]) {
+      error = std::string("unknown option ") + a;
+      return false;
+    } else {
+      o.rest.push_back(a);
+    }
+  }
+  return true;
+}
+
+bool startAutomation(const AutomationOptions& o, std::string& error) {
+  if (!o.tracePath.empty() && !Trace::instance().open(o.tracePath)) {
+    error = "cannot write trace file " + o.tracePath;
+    return false;
+  }
+  Automation& automation = Automation::instance();
+  if (!o.inputPath.empty() && !automation.load(o.inputPath, error)) return false;
+  automation.setActive(!o.inputPath.empty() || o.virtualTime);
+  Clock::instance().setVirtual(o.virtualTime);
+  std::optional<long long> limit = o.maxTimeMs;
+  if (!limit && o.virtualTime) limit = kDefaultVirtualLimitMs;
+  EventQueue::instance().setTimeLimit(limit);
+  if (!o.snapshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.snapshotDir, ec);
+    if (ec) {
+      error = "cannot create snapshot directory " + o.snapshotDir;
+      return false;
+    }
+    g_snapshotDir = o.snapshotDir;
+  }
+  return true;
+}
+
+void finishAutomation() {
+  trace("end");
+  Trace::instance().close();
+}
+
+const std::string& snapshotDirectory() { return g_snapshotDir; }
+
+}  // namespace mobi::platform

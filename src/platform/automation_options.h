@@ -1,0 +1,32 @@
+#pragma once
+// The automation options every program takes: --trace FILE, --input FILE, --virtual-time,
+// --max-time MS and --snapshot DIR.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mobi::platform {
+
+struct AutomationOptions {
+  std::string tracePath;
+  std::string inputPath;
+  std::string snapshotDir;
+  bool virtualTime = false;
+  std::optional<long long> maxTimeMs;
+  std::vector<std::string> rest;  // everything else, in order (UTF-8 as given)
+};
+
+// Takes the automation options out of the arguments; false with a message when one is malformed.
+bool parseAutomationOptions(int argc, char** argv, AutomationOptions& options, std::string& error);
+
+// Opens the trace, loads the input and sets the clock; false with a message on failure.
+bool startAutomation(const AutomationOptions& options, std::string& error);
+
+// Writes the last trace line and closes the trace.
+void finishAutomation();
+
+// Where --snapshot writes its pictures (empty when it is not given).
+const std::string& snapshotDirectory();
+
+}  // namespace mobi::platform

@@ -1,0 +1,14 @@
+#include "platform/beep.h"
+
+#include <QApplication>
+
+#include "platform/trace.h"
+
+namespace mobi::platform {
+
+void beep() {
+  trace("beep");
+  if (qApp) QApplication::beep();
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,128 @@
+#include "platform/events.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "platform/trace.h"
+
+namespace mobi::platform {
+
+namespace {
+
+void pumpWindowSystem() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Blocks in the window system until something happens or the real clock reaches ms.
+void blockUntil(int64_t ms) {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  int64_t left = ms - Clock::instance().nowMs();
+  if (!dispatcher || left <= 0) return;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.start(static_cast<int>(std::min<int64_t>(left, 1 << 30)));
+  dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+EventQueue& EventQueue::instance() {
+  static EventQueue queue;
+  return queue;
+}
+
+std::optional<Event> EventQueue::takeFront() {
+  if (m_fifo.empty()) return std::nullopt;
+  Event e = m_fifo.front();
+  m_fifo.pop_front();
+  return e;
+}
+
+bool EventQueue::timeLimitReached() const {
+  return m_timeLimit && Clock::instance().nowMs() >= *m_timeLimit;
+}
+
+void EventQueue::processPending() { pumpWindowSystem(); }
+
+void EventQueue::discardAll() {
+  pumpWindowSystem();
+  m_fifo.clear();
+}
+
+std::optional<Event> EventQueue::poll() {
+  pumpWindowSystem();
+  Automation& automation = Automation::instance();
+  if (m_fifo.empty() && automation.active()) {
+    const InputAction* next = automation.next();
+    if (next && next->type != InputAction::Type::Answer &&
+        automation.nextDueMs() <= Clock::instance().nowMs())
+      automation.deliverNext();
+  }
+  return takeFront();
+}
+
+void EventQueue::passTimeUntil(int64_t ms) {
+  Clock& clock = Clock::instance();
+  if (clock.isVirtual()) {
+    clock.advanceTo(ms);
+    pumpWindowSystem();
+    return;
+  }
+  while (m_fifo.empty() && clock.nowMs() < ms) {
+    blockUntil(ms);
+  }
+}
+
+std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
+  Clock& clock = Clock::instance();
+  Automation& automation = Automation::instance();
+  // The time limit cuts every wait short; a wait for the user stays one, so that running out
+  // of input is told apart from running out of time.
+  const bool forUser = !deadline;
+  if (m_timeLimit && (!deadline || *deadline > *m_timeLimit)) deadline = *m_timeLimit;
+  for (;;) {
+    pumpWindowSystem();
+    if (auto e = takeFront()) return e;
+    if (timeLimitReached()) {
+      if (!m_limitTraced) trace("time limit");
+      m_limitTraced = true;
+      Event e;
+      e.kind = EventKind::TimeLimit;
+      return e;
+    }
+    if (deadline && clock.nowMs() >= *deadline) return std::nullopt;
+    if (automation.active()) {
+      const InputAction* next = automation.next();
+      bool blockedForUser = !next || next->type == InputAction::Type::Answer;
+      if (blockedForUser) {
+        if (forUser) {
+          if (!m_exhaustedTraced) trace("input exhausted");
+          m_exhaustedTraced = true;
+          Event e;
+          e.kind = EventKind::InputExhausted;
+          return e;
+        }
+        passTimeUntil(*deadline);
+        continue;
+      }
+      int64_t due = automation.nextDueMs();
+      if (deadline && due > *deadline) {
+        passTimeUntil(*deadline);
+        continue;
+      }
+      if (clock.nowMs() < due) {
+        passTimeUntil(due);
+        if (!m_fifo.empty() || clock.nowMs() < due) continue;
+      }
+      automation.deliverNext();
+      continue;
+    }
+    blockUntil(deadline.value_or(clock.nowMs() + (1 << 30)));
+  }
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,90 @@
+#pragma once
+// Our event records and the one FIFO they wait in. Qt events of our windows become records here;
+// an input file plays the user into the same queue. The interpreter takes records only at the
+// points where the program waits, as the old message loop did.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+namespace mobi::platform {
+
+enum class EventKind {
+  KeyDown,
+  KeyUp,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  Command,  // a control notification
+  Menu,
+  Scroll,
+  Close,  // the close box
+  Repaint,
+  InputExhausted,  // automation: the input is used up while the program blocks for the user
+  TimeLimit,       // automation: --max-time has passed
+};
+
+// Mouse button state bits.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
+// Control notification codes.
+inline constexpr int kNotifyClicked = 0;
+inline constexpr int kNotifyFocus = 1;
+inline constexpr int kNotifyDropDown = 2;
+inline constexpr int kNotifySelectionChange = 3;
+inline constexpr int kNotifyChange = 4;
+
+// Scroll actions as the old scroll bars reported them.
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Thumb };
+
+struct Event {
+  EventKind kind = EventKind::KeyDown;
+  int window = 0;  // window number; 0 is the program itself
+  int key = 0;     // key code (platform/keys.h) or character
+  int x = 0, y = 0;
+  int buttons = 0;  // button state after the event
+  int controlId = 0;
+  int notification = kNotifyClicked;
+  int menuItem = 0;
+  bool vertical = true;  // scroll bar
+  ScrollAction scroll = ScrollAction::LineDown;
+  int thumb = 0;
+};
+
+class EventQueue {
+ public:
+  static EventQueue& instance();
+
+  void post(const Event& event) { m_fifo.push_back(event); }
+  bool empty() const { return m_fifo.empty(); }
+
+  // Takes one record without blocking; window-system events and due input actions are
+  // processed first.
+  std::optional<Event> poll();
+  // Blocks until a record arrives or the clock reaches deadlineMs (never, when empty). Returns
+  // nothing at the deadline. With automation this is where the input is delivered and where
+  // virtual time moves.
+  std::optional<Event> wait(std::optional<int64_t> deadlineMs);
+  // Lets the window system deliver what is pending, without taking any record.
+  void processPending();
+  // Processes what is pending and throws away every queued record.
+  void discardAll();
+
+  // --max-time: past this clock reading every wait ends with TimeLimit.
+  void setTimeLimit(std::optional<int64_t> ms) { m_timeLimit = ms; }
+
+ private:
+  EventQueue() = default;
+  std::optional<Event> takeFront();
+  bool timeLimitReached() const;
+  // Lets time pass until ms (virtual: at once), returning early when a record arrives.
+  void passTimeUntil(int64_t ms);
+
+  std::deque<Event> m_fifo;
+  std::optional<int64_t> m_timeLimit;
+  bool m_exhaustedTraced = false;
+  bool m_limitTraced = false;
+};
+
+}  // namespace mobi::platform

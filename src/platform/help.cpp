@@ -1,0 +1,76 @@
+#include "platform/help.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTextBrowser>
+#include <QUrl>
+#include <filesystem>
+
+#include "common/cp1252.h"
+#include "common/dospath.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+
+namespace mobi::platform {
+
+namespace {
+
+std::optional<std::filesystem::path> htmlSibling(std::string_view file) {
+  std::string base(file);
+  size_t dot = base.find_last_of('.');
+  size_t sep = base.find_last_of("\\/");
+  if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.resize(dot);
+  for (const char* ext : {".HTM", ".HTML"}) {
+    std::string candidate = base + ext;
+    if (dosfs::fileExists(candidate)) return resolvePath(candidate);
+  }
+  return std::nullopt;
+}
+
+QTextBrowser* viewer() {
+  static QTextBrowser* browser = nullptr;
+  if (!browser) {
+    browser = new QTextBrowser;
+    browser->setAttribute(Qt::WA_DeleteOnClose, false);
+    browser->setOpenExternalLinks(false);
+    browser->resize(640, 480);
+  }
+  return browser;
+}
+
+void notShown(std::string_view file, const char* why) {
+  messageBox(kIconExclamation, "Die Hilfedatei|" + std::string(file) + "|" + why, 1, " &OK ");
+}
+
+}  // namespace
+
+bool openHelp(std::string_view file, std::string_view keyword) {
+  std::string upper = upperCase(file);
+  bool isHtml = upper.ends_with(".HTM") || upper.ends_with(".HTML");
+  std::optional<std::filesystem::path> html;
+  if (isHtml && dosfs::fileExists(file)) html = resolvePath(file);
+  if (!html) html = htmlSibling(file);
+  if (html) {
+    QTextBrowser* browser = viewer();
+    browser->setSource(QUrl::fromLocalFile(QString::fromStdString(html->string())));
+    browser->setWindowTitle(qtText(fileNameOf(file)));
+    if (!keyword.empty()) browser->scrollToAnchor(qtText(keyword));
+    browser->show();
+    browser->raise();
+    return true;
+  }
+  if (!dosfs::fileExists(file)) {
+    notShown(file, "wurde nicht gefunden.");
+    return false;
+  }
+  // On a display-less platform no desktop handler can show anything.
+  bool headless = QGuiApplication::platformName() == "offscreen";
+  auto native = resolvePath(file);
+  if (!headless && native &&
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(native->string()))))
+    return true;
+  notShown(file, "kann nicht angezeigt werden.");
+  return false;
+}
+
+}  // namespace mobi::platform

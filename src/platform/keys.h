@@ -1,0 +1,21 @@
+#pragma once
+// Key codes of our event records: the virtual-key numbers scripts and the old platform used.
+
+namespace mobi::platform::key {
+
+inline constexpr int Back = 0x08;
+inline constexpr int Tab = 0x09;
+inline constexpr int Return = 0x0D;
+inline constexpr int Escape = 0x1B;
+inline constexpr int Space = 0x20;
+inline constexpr int PageUp = 0x21;
+inline constexpr int PageDown = 0x22;
+inline constexpr int End = 0x23;
+inline constexpr int Home = 0x24;
+inline constexpr int Left = 0x25;
+inline constexpr int Up = 0x26;
+inline constexpr int Right = 0x27;
+inline constexpr int Down = 0x28;
+inline constexpr int F1 = 0x70;  // F1 .. F12 follow in order
+
+}  // namespace mobi::platform::key

@@ -1,0 +1,35 @@
+#pragma once
+// The arguments of one command as its handler sees them: the slots of the argument list read
+// with the conversions of the command table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "player/argument_list.h"
+
+namespace mobi::player {
+
+class RunTables;
+
+// Thrown inside a command when it cannot go on (an index outside a table, a failing system
+// call); the dispatcher's trap beeps and skips the line. It never leaves the player.
+struct CommandFailure {};
+
+class Arguments {
+ public:
+  Arguments(const ArgumentList& list, const RunTables& tables) : m_list(list), m_tables(tables) {}
+
+  int16_t n(int i) const;   // 16-bit integer, truncated toward zero
+  int32_t nL(int i) const;  // 32-bit integer
+  double r(int i) const;    // real number
+  const std::string& s(int i) const { return m_list[i]; }
+  std::string t(int i) const;  // blanks removed at both ends
+  int p(int i) const;          // the picture handle held in the slot the argument names
+
+ private:
+  const ArgumentList& m_list;
+  const RunTables& m_tables;
+};
+
+}  // namespace mobi::player

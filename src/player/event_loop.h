@@ -1,0 +1,32 @@
+#pragma once
+// The waits of the interpreter: WAIT(), the negative and the positive WAIT_TIME(.
+
+#include <optional>
+
+#include "platform/events.h"
+
+namespace mobi::player {
+
+class Interpreter;
+
+class EventLoop {
+ public:
+  explicit EventLoop(Interpreter& interpreter) : m_in(interpreter) {}
+
+  // Waits until a user action caused a jump or quitting was confirmed; with anyInputEnds any key
+  // press or left click ends the wait too.
+  void waitForEvents(bool anyInputEnds);
+  // Handles events until the time is up, a jump was made or quitting was confirmed; returns
+  // whether it ended early.
+  bool waitTimed(double seconds);
+  // KILLEVENT(: everything pending is processed and thrown away.
+  void discardInput();
+
+  // Handles one event; returns whether the wait is done.
+  bool handle(const platform::Event& event, bool anyInputEnds);
+
+ private:
+  Interpreter& m_in;
+};
+
+}  // namespace mobi::player

@@ -1,0 +1,185 @@
+#include "player/interpreter.h"
+
+#include <exception>
+
+#include "common/cp1252.h"
+#include "common/file_locator.h"
+#include "common/numbers.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "platform/trace.h"
+#include "player/arguments.h"
+#include "player/command_table.h"
+#include "player/commands.h"
+
+namespace mobi::player {
+
+namespace {
+
+// A failure outside any command (a script that cannot be opened) ends the whole run.
+struct ScriptFailure {
+  std::string reason;
+};
+
+const char* openFailureReason(ScriptReader::OpenResult result) {
+  switch (result) {
+    case ScriptReader::OpenResult::NotFound: return "Die Datei wurde nicht gefunden.";
+    case ScriptReader::OpenResult::IsDirectory: return "Der Name bezeichnet ein Verzeichnis.";
+    case ScriptReader::OpenResult::Unreadable: return "Die Datei kann nicht gelesen werden.";
+    case ScriptReader::OpenResult::Ok: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string runtimeErrorText(int number, std::string_view context) {
+  std::string c(context);
+  switch (number) {
+    case 1: return "zu Tiefe Verschachtelung!";
+    case 2: return "GOTO: Sprungmarke nicht gefunden!|" + c;
+    case 3: return "Befehl unbekannt!|(" + c + ")";
+    case 4: return "konnte Datei nicht finden|" + c;
+    case 5: return "konnte Grafik nicht laden|" + c;
+    case 6: return "Ein Lauftext ist in einem Unterfenster|nicht m\xF6glich!";
+    case 7:
+      return "Mirosoft Video f\xFCr Windows ist nicht installiert!|"
+             "Um Videos sehen zu k\xF6nnen, m\xFCssen Sie Video|"
+             "f\xFCr Windows installieren!|"
+             "Auf dieser CD finden Sie das Sie es unter|"
+             "im Verzeichnis -> VFW11!";
+    default: return {};
+  }
+}
+
+Interpreter::Interpreter() : m_eventLoop(*this) {}
+
+void Interpreter::resetForRun() {
+  m_reader.closeAll();
+  m_allClosed = false;
+  m_state = InterpreterState{};
+  m_args.clear();
+  m_openFailure.clear();
+}
+
+void Interpreter::runScript(const std::string& path) {
+  m_state.stopLine = false;
+  m_state.quitConfirmed = false;
+  m_args.clear();
+  try {
+    std::string located = FileLocator::shared().locate(path);
+    if (m_reader.levels() >= kMaxLevels) {
+      m_state.errorContext.clear();
+      reportRuntimeError(1);
+    } else {
+      auto result = m_reader.open(located);
+      if (result != ScriptReader::OpenResult::Ok) throw ScriptFailure{openFailureReason(result)};
+      runLevel();
+      m_reader.closeTop();
+    }
+  } catch (const ScriptFailure& failure) {
+    platform::beep();
+    if (m_reader.empty()) m_openFailure = failure.reason;
+    m_reader.closeAll();
+    m_allClosed = true;
+  }
+  if (m_state.quitConfirmed) closePresentation();
+}
+
+void Interpreter::runLevel() {
+  std::string line;
+  for (;;) {
+    if (m_allClosed || m_reader.atEnd() || m_state.stopLine || m_state.quitConfirmed) return;
+    m_reader.readLine(line);
+    dispatch(line);
+  }
+}
+
+void Interpreter::dispatch(std::string_view rawLine) {
+  m_state.stopLine = false;
+  m_raw.assign(rawLine);
+  std::string_view trimmedLine = trimBlanks(m_raw);
+  m_command.resize(trimmedLine.size());
+  for (size_t i = 0; i < trimmedLine.size(); ++i) m_command[i] = upperChar(trimmedLine[i]);
+  if (m_command.empty()) return;
+
+  try {
+    if (m_command == "END()") {
+      handleEnd(*this, Arguments(m_args, m_tables));
+      return;
+    }
+    Command command = findKeyword(m_command);
+    if (command == Command::Count) {
+      if (m_command[0] != '[') {
+        m_state.errorContext = m_command;
+        reportRuntimeError(3);
+      }
+      return;
+    }
+    const CommandSpec& spec = commandTable()[static_cast<size_t>(command)];
+    if (spec.source != ArgSource::None) {
+      // Copied first: a handler may replace the line (RUN( reads on in another script).
+      const std::string& source = spec.source == ArgSource::RawLine ? m_raw : m_command;
+      if (!m_args.split(source)) throw CommandFailure{};
+    }
+    spec.handler(*this, Arguments(m_args, m_tables));
+  } catch (const ScriptFailure&) {
+    throw;
+  } catch (const CommandFailure&) {
+    platform::beep();
+  } catch (const std::exception&) {
+    platform::beep();
+  }
+}
+
+bool Interpreter::gotoLabel(std::string_view label) {
+  uint32_t noted = m_reader.position();
+  if (!m_flags.standalone || label.empty() || m_reader.empty()) return false;
+  m_state.returnMark = noted;
+  std::string text(label);
+  if (auto offset = m_index.findLabel(text)) {
+    m_reader.seek(*offset);
+    platform::trace("jump " + platform::Trace::quote(text) + " found");
+    return true;
+  }
+  // No index or no match there: scan the script for a label line that contains the label.
+  m_reader.seek(0);
+  std::string line;
+  while (!m_reader.atEnd()) {
+    m_reader.readLine(line);
+    std::string_view t = trimBlanks(line);
+    if (!t.empty() && t[0] == '[' && upperCase(t).find(text) != std::string::npos) {
+      platform::trace("jump " + platform::Trace::quote(text) + " found");
+      return true;
+    }
+  }
+  m_reader.seek(noted);
+  platform::trace("jump " + platform::Trace::quote(text) + " missing");
+  m_state.errorContext = text;
+  reportRuntimeError(2);
+  return false;
+}
+
+void Interpreter::reportRuntimeError(int number) {
+  // The edit view shows no boxes: the author sees the sheet, not the run.
+  if (m_flags.editView) return;
+  std::string text = "LAUFZEITFEHLER Nr. E" + formatInt(number) + "|" +
+                     runtimeErrorText(number, m_state.errorContext);
+  if (runtimeErrorText(number, {}).empty()) text.pop_back();  // an unknown number: header alone
+  platform::messageBox(platform::kIconStop, text, 1, " &OK ");
+}
+
+bool Interpreter::quitQuestion() {
+  if (!m_flags.askBeforeQuit) {
+    m_state.quitConfirmed = true;
+    return true;
+  }
+  int chosen = platform::messageBox(platform::kIconStop,
+                                    "M\xF6"
+                                    "chten Sie wirklich das Programm|beenden (ja oder nein)",
+                                    2, " &ja | &nein ");
+  m_state.quitConfirmed = chosen == 1;
+  return m_state.quitConfirmed;
+}
+
+}  // namespace mobi::player

@@ -1,0 +1,98 @@
+#pragma once
+// The interpreter: the nesting of scripts, the recognition of commands, the control-flow commands
+// and the error traps that keep one failing command from ending the presentation. It runs on the
+// GUI thread and takes window events only inside its waits.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "player/argument_list.h"
+#include "player/event_loop.h"
+#include "player/label_index.h"
+#include "player/run_tables.h"
+#include "player/script_reader.h"
+
+namespace mobi::player {
+
+// Set by the program that starts a run (the player, or the editor for its run modes); a run
+// leaves them alone.
+struct RunFlags {
+  bool standalone = true;
+  bool askBeforeQuit = true;
+  bool editView = false;
+  bool controlsSuppressed = false;
+  int16_t sheetWindowNumber = 0;
+  int offsetX = 0;  // the sheet window's scroll offsets in the edit view
+  int offsetY = 0;
+};
+
+struct InterpreterState {
+  bool stopLine = false;
+  bool quitConfirmed = false;
+  bool repainting = false;
+  bool subWindowMode = false;
+  bool subWindowExists = false;
+  std::string subWindowLabel;
+  double returnMark = 0;
+  std::string errorContext;
+  std::string properties;
+  int16_t lastSelection = -1;
+  bool mediaUsed = false;  // a video or animation device was opened during the run
+};
+
+class Interpreter {
+ public:
+  Interpreter();
+
+  RunFlags& flags() { return m_flags; }
+  InterpreterState& state() { return m_state; }
+  RunTables& tables() { return m_tables; }
+  ScriptReader& reader() { return m_reader; }
+  LabelIndex& labelIndex() { return m_index; }
+  ArgumentList& arguments() { return m_args; }
+  EventLoop& eventLoop() { return m_eventLoop; }
+  int level() const { return m_reader.levels(); }
+
+  // The state a run starts from: level 0, nothing repainting, no sub-window.
+  void resetForRun();
+
+  // Runs a script as a new level until it ends.
+  void runScript(const std::string& path);
+  // Executes one line.
+  void dispatch(std::string_view rawLine);
+  // The jump of GOTO( and of the event loop; returns whether the label was found.
+  bool gotoLabel(std::string_view label);
+  void reportRuntimeError(int number);
+  // The quit question; true when the program shall end.
+  bool quitQuestion();
+  // Closes the presentation as END() does after a confirmed quit.
+  void closePresentation();
+
+  // The line being executed, as read and as recognised.
+  const std::string& rawLine() const { return m_raw; }
+  const std::string& commandLine() const { return m_command; }
+
+  // Why the main script could not be opened (empty when it could).
+  const std::string& openFailure() const { return m_openFailure; }
+
+ private:
+  void runLevel();
+
+  RunFlags m_flags;
+  InterpreterState m_state;
+  RunTables m_tables;
+  ScriptReader m_reader;
+  LabelIndex m_index;
+  ArgumentList m_args;
+  EventLoop m_eventLoop;
+  std::string m_raw;
+  std::string m_command;
+  std::string m_openFailure;
+  bool m_allClosed = false;
+};
+
+// The text after the header of run-time error n ("zu Tiefe Verschachtelung!" ...).
+std::string runtimeErrorText(int number, std::string_view context);
+
+}  // namespace mobi::player

@@ -1,0 +1,42 @@
+#pragma once
+// The label index file beside a script: per label line two lines, the label line as written and
+// the byte offset after it. A lookup finds the first record whose upper-cased label line
+// contains the label anywhere.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mobi::player {
+
+class LabelIndex {
+ public:
+  void setPath(std::string path);
+  const std::string& path() const { return m_path; }
+
+  // The offset stored for the first record that contains label; nothing when the index has no
+  // match or cannot be read. The file is read again whenever its size or time changes.
+  std::optional<int64_t> findLabel(std::string_view label);
+
+  // The index file name of a script: its name up to and including the last ".", then "INX".
+  static std::string indexNameFor(std::string_view script);
+
+ private:
+  bool refresh();
+
+  std::string m_path;
+  // The upper-cased label lines joined by line feeds, which no label can contain, so one
+  // substring search finds the first record in file order.
+  std::string m_joined;
+  std::vector<size_t> m_lineStarts;
+  std::vector<int64_t> m_offsets;
+  std::unordered_map<std::string, std::optional<int64_t>> m_memo;
+  int64_t m_size = -1;
+  int64_t m_stamp = 0;
+  bool m_loaded = false;
+};
+
+}  // namespace mobi::player
