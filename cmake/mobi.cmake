@@ -19,10 +19,10 @@ function(mobi_program target dosname link)
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${dosname} ${MOBI_PROGRAM_DIR}/${link})
 endfunction()
 
-# A GoogleTest binary made of every *_test.cpp of a folder.
+# A GoogleTest binary made of every .cpp of a folder (its *_test.cpp files and their helpers).
 function(mobi_test_binary name dir)
   cmake_parse_arguments(T "GUI" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()

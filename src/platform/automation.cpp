@@ -121,6 +121,7 @@ bool Automation::load(const std::string& nativePath, std::string& error) {
 bool Automation::parse(const std::string& text, std::string& error) {
   m_actions.clear();
   m_next = 0;
+  m_lastDelivery = Clock::instance().nowMs();
   int64_t pendingSleep = 0;
   std::istringstream lines(text);
   std::string line;

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 
 #include "platform/automation.h"
 #include "platform/clock.h"
@@ -47,6 +48,29 @@ bool EventQueue::timeLimitReached() const {
 }
 
 void EventQueue::processPending() { pumpWindowSystem(); }
+
+namespace {
+int64_t wallMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
+  m_timeLimit = ms;
+  m_limitTraced = false;
+  m_exhaustedTraced = false;
+  m_limitSetAtRealMs = wallMs() - Clock::instance().nowMs();
+}
+
+bool EventQueue::timeLimitPassedWhileRunning() {
+  if (!m_timeLimit) return false;
+  bool passed = timeLimitReached() ||
+                (Clock::instance().isVirtual() && wallMs() - m_limitSetAtRealMs >= *m_timeLimit);
+  if (passed && !m_limitTraced) trace("time limit");
+  if (passed) m_limitTraced = true;
+  return passed;
+}
 
 void EventQueue::discardAll() {
   pumpWindowSystem();

@@ -72,7 +72,10 @@ class EventQueue {
   void discardAll();
 
   // --max-time: past this clock reading every wait ends with TimeLimit.
-  void setTimeLimit(std::optional<int64_t> ms) { m_timeLimit = ms; }
+  void setTimeLimit(std::optional<int64_t> ms);
+  // For code that runs without waiting: whether the limit has passed, on the clock or, under
+  // virtual time, on the wall clock, so that a script looping without any wait ends too.
+  bool timeLimitPassedWhileRunning();
 
  private:
   EventQueue() = default;
@@ -83,6 +86,7 @@ class EventQueue {
 
   std::deque<Event> m_fifo;
   std::optional<int64_t> m_timeLimit;
+  int64_t m_limitSetAtRealMs = 0;
   bool m_exhaustedTraced = false;
   bool m_limitTraced = false;
 };

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/trace.h"
 #include "player/arguments.h"
 #include "player/command_table.h"
@@ -88,10 +89,15 @@ void Interpreter::runScript(const std::string& path) {
 
 void Interpreter::runLevel() {
   std::string line;
+  unsigned lines = 0;
   for (;;) {
     if (m_allClosed || m_reader.atEnd() || m_state.stopLine || m_state.quitConfirmed) return;
     m_reader.readLine(line);
     dispatch(line);
+    // A script that loops without ever waiting would never meet the time limit of an automated
+    // run at a wait; it is checked here now and then, cheaply.
+    if ((++lines & 0xFFF) == 0 && platform::EventQueue::instance().timeLimitPassedWhileRunning())
+      m_state.quitConfirmed = true;
   }
 }
 

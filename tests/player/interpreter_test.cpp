@@ -1,0 +1,150 @@
+// The interpreter's control flow and error handling, observed through the trace of a run.
+
+#include <gtest/gtest.h>
+
+#include "player/interpreter.h"
+#include "player/run_harness.h"
+
+using mobi::test::RunHarness;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string kQuit =
+    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
+    "chten Sie wirklich "
+    "das Programm|beenden (ja oder nein)\"";
+
+std::string alert(const std::string& text) {
+  return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
+}
+
+std::string error(const std::string& text) {
+  return "msgbox icon=3 default=1 buttons=\" &OK \" text=\"LAUFZEITFEHLER Nr. E" + text + "\" -> 1";
+}
+
+}  // namespace
+
+TEST(Interpreter, LinesLabelsAndUnknownCommands) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"", "   ", "\t", "[START]", "  goto(ende)  ", "ALERT(1,nie,1,OK)",
+                          "[ENDE]", "HALLO", "ALERT(1,a\x1B b,1,OK)"});
+  EXPECT_EQ(h.run("K.PRX"),
+            (Lines{"jump \"ENDE\" found", error("3|Befehl unbekannt!|(HALLO)"), alert("a, b")}));
+}
+
+TEST(Interpreter, ReturnGoesBackToTheLatestJump) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"GOTO(X)", "ALERT(1,nach X,1,OK)", "END()", "[X]", "GOTO(Y)",
+                          "ALERT(1,nach Y,1,OK)", "END()", "[Y]", "RETURN()"});
+  Lines got = h.run("K.PRX", "answer 1\nanswer 1\n");
+  EXPECT_EQ(got, (Lines{"jump \"X\" found", "jump \"Y\" found", alert("nach Y"), kQuit + " -> 1"}));
+}
+
+TEST(Interpreter, MissingLabelKeepsThePositionAndScanFindsLabelsTheIndexLacks) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"GOTO(NIRGENDS)", "ALERT(1,weiter,1,OK)", "GOTO(SPAET)"});
+  // A label added after the index was written is found by scanning.
+  h.dir().write("K.PRX",
+                h.dir().read("K.PRX") + "ALERT(1,nie,1,OK)\r\n[SPAET]\r\nALERT(1,da,1,OK)\r\n");
+  Lines got = h.run("K.PRX");
+  EXPECT_EQ(got, (Lines{"jump \"NIRGENDS\" missing",
+                        error("2|GOTO: Sprungmarke nicht gefunden!|NIRGENDS"), alert("weiter"),
+                        "jump \"SPAET\" found", alert("da")}));
+}
+
+TEST(Interpreter, EndAnsweredNoContinuesAfterUnterfesterWarten) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"END()", "ALERT(1,nie,1,OK)", "[UNTERFESTER_WARTEN]",
+                          "ALERT(1,weiter,1,OK)", "END()", "ALERT(1,nie,1,OK)"});
+  Lines got = h.run("K.PRX", "answer 2\nanswer 1\nanswer 1\n");
+  EXPECT_EQ(got, (Lines{kQuit + " -> 2", "jump \"UNTERFESTER_WARTEN\" found", alert("weiter"),
+                        kQuit + " -> 1"}));
+}
+
+TEST(Interpreter, EndInsideRunEndsEveryLevel) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"RUN(teil.prx)", "ALERT(1,nie,1,OK)"});
+  h.writeScript("TEIL.PRX", {"ALERT(1,im Teil,1,OK)", "END()", "ALERT(1,nie,1,OK)"}, false);
+  Lines got = h.run("K.PRX", "answer 1\nanswer 1\n");
+  EXPECT_EQ(got, (Lines{"run \"TEIL.PRX\"", alert("im Teil"), kQuit + " -> 1"}));
+}
+
+TEST(Interpreter, RunOfAMissingScriptBeepsAndEndsTheRun) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"RUN(FEHLT.PRX)", "ALERT(1,nie,1,OK)"});
+  EXPECT_EQ(h.run("K.PRX"), (Lines{"run \"FEHLT.PRX\"", "beep"}));
+}
+
+TEST(Interpreter, NinetyNineLevelsThenErrorOne) {
+  RunHarness h;
+  // Every level starts itself again; level 99 cannot, reports error 1 and goes on.
+  h.writeScript("K.PRX", {"RUN(K.PRX)", "END()"});
+  mobi::player::Interpreter in;
+  in.flags().askBeforeQuit = false;
+  Lines got = h.run("K.PRX", "", &in);
+  ASSERT_EQ(got.size(), 100u);  // levels 1 to 98 each start one more, level 99 cannot
+  EXPECT_EQ(got[98], "run \"K.PRX\"");
+  EXPECT_EQ(got[99], error("1|zu Tiefe Verschachtelung!"));
+}
+
+TEST(Interpreter, WaitTimeInItsThreeForms) {
+  RunHarness h;
+  h.writeScript("K.PRX",
+                {"WAIT_TIME(0)", "ALERT(1,null,1,OK)", "WAIT_TIME(2.5)", "ALERT(1,timed,1,OK)",
+                 "WAIT_TIME(-1)", "ALERT(1,key,1,OK)", "WAIT_TIME(-1)"});
+  int64_t before = h.clockMs();
+  Lines got = h.run("K.PRX", "answer 1\nanswer 1\nsleep 4000\nkey space\nanswer 1\n");
+  EXPECT_EQ(got, (Lines{alert("null"), alert("timed"), alert("key"), "input exhausted"}));
+  // 2.5 s of the timed wait, then the key came 4 s after the answer to the second box.
+  EXPECT_EQ(h.clockMs() - before, 6500);
+}
+
+TEST(Interpreter, AnEndlessLoopWithoutWaitsStillEndsAtTheTimeLimit) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"[A]", "ALERT(1,x,1,OK)", "GOTO(A)"});
+  mobi::player::Interpreter in;
+  h.run("K.PRX", "", &in, 50);
+  EXPECT_TRUE(in.state().quitConfirmed);
+}
+
+TEST(Interpreter, TooManyArgumentsBeepAndSkipTheLine) {
+  RunHarness h;
+  std::string many = "ALERT(1,x,1,OK";
+  for (int i = 0; i < 18; ++i) many += ",x";
+  h.writeScript("K.PRX", {many + ")", "GRAFIKPUT(301,0,0)", "ALERT(1,weiter,1,OK)"});
+  EXPECT_EQ(h.run("K.PRX"), (Lines{"beep", "beep", alert("weiter")}));
+}
+
+TEST(Interpreter, EditViewMakesNoJumpsWaitsNotAndShowsNoBoxes) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"GOTO(ENDE)", "WAIT()", "WAIT_TIME(-1)", "HALLO", "ALERT(1,x,1,OK)",
+                          "END()", "[ENDE]", "ALERT(1,nie,1,OK)"});
+  mobi::player::Interpreter in;
+  in.flags() = {.standalone = false, .askBeforeQuit = false, .editView = true};
+  EXPECT_EQ(h.run("K.PRX", "", &in), Lines{});
+}
+
+TEST(Interpreter, PagePreviewEndsWithoutAQuestion) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"WAIT()", "ALERT(1,nie,1,OK)"});
+  mobi::player::Interpreter in;
+  in.flags().askBeforeQuit = false;
+  EXPECT_EQ(h.run("K.PRX", "key escape\n", &in), Lines{});
+  EXPECT_TRUE(in.state().quitConfirmed);
+}
+
+TEST(Interpreter, EscapeInWaitAsksAndNoGoesOnWaiting) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"WAIT()", "ALERT(1,nie,1,OK)"});
+  Lines got = h.run("K.PRX", "key escape\nanswer 2\nkey escape\nanswer 1\n");
+  EXPECT_EQ(got, (Lines{kQuit + " -> 2", kQuit + " -> 1"}));
+}
+
+TEST(Interpreter, PropertyLineIsKeptRaw) {
+  RunHarness h;
+  h.writeScript("K.PRX", {"  ProjektEigenschaften=640,480,1,Titel,0,1,1"});
+  mobi::player::Interpreter in;
+  h.run("K.PRX", "", &in);
+  EXPECT_EQ(in.state().properties, "  ProjektEigenschaften=640,480,1,Titel,0,1,1");
+}

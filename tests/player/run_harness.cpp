@@ -1,0 +1,59 @@
+#include "player/run_harness.h"
+
+#include <fstream>
+
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/trace.h"
+#include "player/interpreter.h"
+#include "player/presentation.h"
+
+namespace mobi::test {
+
+RunHarness::RunHarness() : m_cwd(m_dir.path()) {}
+
+RunHarness::~RunHarness() {
+  platform::Trace::instance().close();
+  platform::Automation::instance().setActive(false);
+}
+
+std::string RunHarness::writeScript(const std::string& name, const std::vector<std::string>& lines,
+                                    bool withIndex) {
+  std::string script, index;
+  for (const std::string& line : lines) {
+    script += line + "\r\n";
+    std::string_view t(line);
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    if (!t.empty() && t.front() == '[')
+      index += line + "\r\n" + std::to_string(script.size()) + "\r\n";
+  }
+  m_dir.write(name, script);
+  if (withIndex) m_dir.write(name.substr(0, name.rfind('.') + 1) + "INX", index);
+  return name;
+}
+
+std::vector<std::string> RunHarness::run(const std::string& script, const std::string& input,
+                                         player::Interpreter* interpreter, int64_t maxMs) {
+  std::string tracePath = (m_dir.path() / "trace.txt").string();
+  platform::Trace::instance().open(tracePath);
+  std::string error;
+  auto& automation = platform::Automation::instance();
+  EXPECT_TRUE(automation.parse(input, error)) << error;
+  automation.setActive(true);
+  platform::Clock::instance().setVirtual(true);
+  platform::EventQueue::instance().discardAll();
+  platform::EventQueue::instance().setTimeLimit(platform::Clock::instance().nowMs() + maxMs);
+  player::Interpreter local;
+  player::runPresentation(interpreter ? *interpreter : local, script);
+  platform::Trace::instance().close();
+
+  std::vector<std::string> lines;
+  std::ifstream in(tracePath);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int64_t RunHarness::clockMs() const { return platform::Clock::instance().nowMs(); }
+
+}  // namespace mobi::test
