@@ -143,9 +143,13 @@ bool Interpreter::gotoLabel(std::string_view label) {
   if (!m_flags.standalone || label.empty() || m_reader.empty()) return false;
   m_state.returnMark = noted;
   std::string text(label);
+  auto traceJump = [&text](const char* outcome) {
+    if (platform::Trace::instance().active())
+      platform::trace("jump " + platform::Trace::quote(text) + " " + outcome);
+  };
   if (auto offset = m_index.findLabel(text)) {
     m_reader.seek(*offset);
-    platform::trace("jump " + platform::Trace::quote(text) + " found");
+    traceJump("found");
     return true;
   }
   // No index or no match there: scan the script for a label line that contains the label.
@@ -155,12 +159,12 @@ bool Interpreter::gotoLabel(std::string_view label) {
     m_reader.readLine(line);
     std::string_view t = trimBlanks(line);
     if (!t.empty() && t[0] == '[' && upperCase(t).find(text) != std::string::npos) {
-      platform::trace("jump " + platform::Trace::quote(text) + " found");
+      traceJump("found");
       return true;
     }
   }
   m_reader.seek(noted);
-  platform::trace("jump " + platform::Trace::quote(text) + " missing");
+  traceJump("missing");
   m_state.errorContext = text;
   reportRuntimeError(2);
   return false;

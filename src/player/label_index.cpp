@@ -1,6 +1,9 @@
 #include "player/label_index.h"
 
+#include <sys/stat.h>
 #include <algorithm>
+
+#include <cstring>
 #include <filesystem>
 
 #include "common/cp1252.h"
@@ -20,17 +23,24 @@ std::string LabelIndex::indexNameFor(std::string_view script) {
 
 void LabelIndex::setPath(std::string path) {
   m_path = std::move(path);
+  m_native.clear();
   m_loaded = false;
   m_size = -1;
 }
 
 bool LabelIndex::refresh() {
-  auto native = resolvePath(m_path);
-  std::error_code ec;
+  // The native name is found once; one stat per lookup then tells whether the file changed.
+  struct stat info {};
+  bool present = !m_native.empty() && ::stat(m_native.c_str(), &info) == 0;
+  if (!present) {
+    auto native = resolvePath(m_path);
+    m_native = native ? native->string() : std::string();
+    present = !m_native.empty() && ::stat(m_native.c_str(), &info) == 0;
+  }
   int64_t size = -1, stamp = 0;
-  if (native && std::filesystem::is_regular_file(*native, ec)) {
-    size = static_cast<int64_t>(std::filesystem::file_size(*native, ec));
-    stamp = std::filesystem::last_write_time(*native, ec).time_since_epoch().count();
+  if (present && S_ISREG(info.st_mode)) {
+    size = static_cast<int64_t>(info.st_size);
+    stamp = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
   }
   if (m_loaded && size == m_size && stamp == m_stamp) return size >= 0;
   m_loaded = true;
@@ -40,8 +50,10 @@ bool LabelIndex::refresh() {
   m_lineStarts.clear();
   m_offsets.clear();
   m_memo.clear();
+  m_gramStart.clear();
+  m_gramRecords.clear();
   if (size < 0) return false;
-  auto bytes = dosfs::readFile(m_path);
+  auto bytes = dosfs::readFile(m_native);
   if (!bytes) return false;
 
   // Records of two lines; a record whose offset line is missing ends the index.
@@ -62,7 +74,50 @@ bool LabelIndex::refresh() {
     m_joined += '\n';
     m_offsets.push_back(static_cast<int64_t>(parseNumber(offset)));
   }
+  buildGrams();
   return true;
+}
+
+namespace {
+
+constexpr size_t kGramBuckets = 1 << 16;
+
+size_t gramBucket(const char* p) {
+  uint32_t v = static_cast<unsigned char>(p[0]) << 16 | static_cast<unsigned char>(p[1]) << 8 |
+               static_cast<unsigned char>(p[2]);
+  return (v * 2654435761u) >> 16;
+}
+
+}  // namespace
+
+void LabelIndex::buildGrams() {
+  // For every three-byte piece, the records that contain it, in file order. A record holding the
+  // label holds all of its pieces, so the rarest piece names every candidate.
+  m_gramStart.assign(kGramBuckets + 1, 0);
+  std::vector<uint32_t> last(kGramBuckets, UINT32_MAX);
+  size_t records = m_offsets.size();
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<uint32_t> fill;
+    if (pass == 1) {
+      for (size_t b = 0; b < kGramBuckets; ++b) m_gramStart[b + 1] += m_gramStart[b];
+      m_gramRecords.assign(m_gramStart[kGramBuckets], 0);
+      fill.assign(m_gramStart.begin(), m_gramStart.end() - 1);
+      last.assign(kGramBuckets, UINT32_MAX);
+    }
+    for (size_t r = 0; r < records; ++r) {
+      size_t begin = m_lineStarts[r];
+      size_t end = r + 1 < records ? m_lineStarts[r + 1] - 1 : m_joined.size() - 1;
+      for (size_t i = begin; i + 3 <= end; ++i) {
+        size_t b = gramBucket(m_joined.data() + i);
+        if (last[b] == r) continue;
+        last[b] = static_cast<uint32_t>(r);
+        if (pass == 0)
+          ++m_gramStart[b + 1];
+        else
+          m_gramRecords[fill[b]++] = static_cast<uint32_t>(r);
+      }
+    }
+  }
 }
 
 std::optional<int64_t> LabelIndex::findLabel(std::string_view label) {
@@ -70,19 +125,37 @@ std::optional<int64_t> LabelIndex::findLabel(std::string_view label) {
   std::string key(label);
   if (auto it = m_memo.find(key); it != m_memo.end()) return it->second;
   std::optional<int64_t> result;
-  size_t at = m_joined.find(key);
-  // A label that itself holds a line break could match across two records; such a match is
-  // none, and the search goes on behind it.
-  while (at != std::string::npos) {
-    size_t record = static_cast<size_t>(
-        std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), at) - m_lineStarts.begin() - 1);
-    size_t end =
-        record + 1 < m_lineStarts.size() ? m_lineStarts[record + 1] - 1 : m_joined.size() - 1;
-    if (at + key.size() <= end) {
-      result = m_offsets[record];
-      break;
+  size_t records = m_offsets.size();
+  auto recordEnd = [&](size_t r) {
+    return r + 1 < records ? m_lineStarts[r + 1] - 1 : m_joined.size() - 1;
+  };
+  auto holds = [&](size_t r) {
+    size_t begin = m_lineStarts[r];
+    return memmem(m_joined.data() + begin, recordEnd(r) - begin, key.data(), key.size()) != nullptr;
+  };
+  if (key.size() >= 3 && !m_gramStart.empty()) {
+    size_t best = 0, bestCount = SIZE_MAX;
+    for (size_t i = 0; i + 3 <= key.size(); ++i) {
+      size_t b = gramBucket(key.data() + i);
+      size_t count = m_gramStart[b + 1] - m_gramStart[b];
+      if (count < bestCount) {
+        bestCount = count;
+        best = b;
+      }
     }
-    at = m_joined.find(key, at + 1);
+    for (size_t k = m_gramStart[best]; k < m_gramStart[best + 1]; ++k) {
+      if (holds(m_gramRecords[k])) {
+        result = m_offsets[m_gramRecords[k]];
+        break;
+      }
+    }
+  } else {
+    for (size_t r = 0; r < records; ++r) {
+      if (holds(r)) {
+        result = m_offsets[r];
+        break;
+      }
+    }
   }
   if (m_memo.size() > 100000) m_memo.clear();
   m_memo.emplace(std::move(key), result);

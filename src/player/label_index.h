@@ -26,13 +26,16 @@ class LabelIndex {
 
  private:
   bool refresh();
+  void buildGrams();
 
   std::string m_path;
-  // The upper-cased label lines joined by line feeds, which no label can contain, so one
-  // substring search finds the first record in file order.
+  std::string m_native;
+  // The upper-cased label lines, each followed by a line feed.
   std::string m_joined;
   std::vector<size_t> m_lineStarts;
   std::vector<int64_t> m_offsets;
+  std::vector<uint32_t> m_gramStart;  // per bucket of three-byte pieces, where its records start
+  std::vector<uint32_t> m_gramRecords;
   std::unordered_map<std::string, std::optional<int64_t>> m_memo;
   int64_t m_size = -1;
   int64_t m_stamp = 0;

@@ -21,6 +21,8 @@ ScriptReader::OpenResult ScriptReader::open(const std::string& path) {
   std::error_code ec;
   if (!native || !std::filesystem::exists(*native, ec)) return OpenResult::NotFound;
   if (std::filesystem::is_directory(*native, ec)) return OpenResult::IsDirectory;
+  // Devices and pipes never end; a script is a file.
+  if (!std::filesystem::is_regular_file(*native, ec)) return OpenResult::Unreadable;
   auto bytes = dosfs::readFile(path);
   if (!bytes) return OpenResult::Unreadable;
   m_levels.push_back(RunLevel{path, std::move(*bytes), 0});

@@ -1,0 +1,62 @@
+// Runs arbitrary bytes as a script: the line reader, the splitter, the keyword search and the
+// dispatcher with its traps. Commands that reach outside the run (programs, files, help) are left
+// out of the inputs, so the fuzzer cannot start or delete anything.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/cp1252.h"
+#include "platform/application.h"
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "player/interpreter.h"
+#include "player/presentation.h"
+
+namespace {
+
+bool reachesOutside(const std::string& upper) {
+  for (const char* k :
+       {"EXEC(", "DELETE(", "COPY(", "MAKEDIR(", "HILFE(", "RUN(", "PRINTTEXT(", "HARDCOPY("})
+    if (upper.find(k) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static int argc = 1;
+  static char name[] = "script_fuzz";
+  static char* argv[] = {name, nullptr};
+  static bool ready = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static mobi::platform::Application app(argc, argv, "MOBIPLAY");
+    auto dir = std::filesystem::temp_directory_path() / "mobi-script-fuzz";
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    mobi::platform::Clock::instance().setVirtual(true);
+    mobi::platform::Automation::instance().setActive(true);
+    return true;
+  }();
+  (void)ready;
+
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::string upper = mobi::upperCase(bytes);
+  // Control bytes vanish when a line is read, so they cannot hide a keyword.
+  std::erase_if(upper, [](char c) { return static_cast<unsigned char>(c) <= 0x0D; });
+  if (reachesOutside(upper)) return 0;
+  std::ofstream("FUZZ.PRX", std::ios::binary) << bytes;
+  std::ofstream("FUZZ.INX", std::ios::binary) << bytes;  // the same bytes make a hostile index
+
+  std::string error;
+  mobi::platform::Automation::instance().parse("", error);
+  auto& queue = mobi::platform::EventQueue::instance();
+  queue.discardAll();
+  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 50);
+  mobi::player::Interpreter in;
+  mobi::player::runPresentation(in, "FUZZ.PRX");
+  return 0;
+}
