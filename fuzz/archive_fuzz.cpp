@@ -1,14 +1,20 @@
 // Expands arbitrary bytes as an archive into a scratch directory and checks that nothing
-// appears outside it.
+// appears outside it; then compresses the same bytes with our writer and checks that they come
+// back unchanged.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "platform/archive.h"
+#include "platform/lh5_encoder.h"
+#include "platform/lzh_crc16.h"
+#include "platform/lzh_header.h"
 
 namespace fs = std::filesystem;
 
@@ -36,5 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ec;
     for (auto& entry : fs::directory_iterator(base / "ziel")) fs::remove_all(entry.path(), ec);
   }
+
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  mobi::platform::LzhMember member;
+  member.name = "RUND.DAT";
+  member.method = "-lh5-";
+  member.originalSize = static_cast<uint32_t>(size);
+  member.crc = mobi::platform::lzhCrc16(bytes);
+  std::string body = mobi::platform::encodeLh5(bytes);
+  member.compressedSize = static_cast<uint32_t>(body.size());
+  std::string archive = mobi::platform::lzhHeader(member) + body + '\0';
+  report = mobi::platform::expandArchiveBytes(archive, (base / "ziel").string());
+  if (report.written.size() != 1) __builtin_trap();
+  std::ifstream in(base / "ziel" / "RUND.DAT", std::ios::binary);
+  std::string back{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (back != bytes) __builtin_trap();
+  fs::remove(base / "ziel" / "RUND.DAT");
   return 0;
 }
