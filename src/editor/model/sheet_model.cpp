@@ -16,7 +16,10 @@ bool isUnnamed(std::string_view title) {
 SheetModel::SheetModel(MessageSink& messages, SheetView& view)
     : m_messages(messages), m_view(view) {}
 
-const SheetSlot& SheetModel::slot(int n) const { return m_slots[isSlot(n) ? n : 0]; }
+const SheetSlot& SheetModel::slot(int n) const {
+  static const SheetSlot kFree;
+  return isSlot(n) ? m_slots[n] : kFree;
+}
 
 SheetSlot& SheetModel::slot(int n) {
   if (isSlot(n)) return m_slots[n];
