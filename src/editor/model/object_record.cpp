@@ -1,5 +1,7 @@
 #include "editor/model/object_record.h"
 
+#include <cmath>
+
 #include "common/field.h"
 #include "common/numbers.h"
 #include "common/text_codec.h"
@@ -23,7 +25,12 @@ class FieldList {
     return m_list.substr(m_starts[i], end - m_starts[i]);
   }
   int32_t number(size_t i) const { return argInt32(text(i)); }
-  double real(size_t i) const { return parseNumber(text(i)); }
+  // Passes and pauses beyond a billion mean nothing; such numbers read as 0, so that what is
+  // written reads back to the same value instead of a long run of digits that loses precision.
+  double real(size_t i) const {
+    double v = parseNumber(text(i));
+    return std::isfinite(v) && std::fabs(v) < 1e9 ? v : 0.0;
+  }
   std::string_view rest(size_t i) const {
     return i < m_starts.size() ? m_list.substr(m_starts[i]) : std::string_view();
   }

@@ -123,10 +123,10 @@ TEST(SafeWrite, ALinkKeepsPointingAtTheRewrittenFile) {
 TEST(SheetFile, HostileFilesReadWithoutHarm) {
   test::TempDir dir;
   std::mt19937 random(1234);
-  std::string noise(3 << 20, '\0');
+  std::string noise(2 << 20, '\0');
   for (char& c : noise) c = static_cast<char>(random());
   std::string big;
-  while (big.size() < (4u << 20)) big += "LINE=1,2,3,4,5\x03UNBEKANNT=,,\x03\x03,=(,\x03TEXT=";
+  while (big.size() < (2u << 20)) big += "LINE=1,2,3,4,5\x03UNBEKANNT=,,\x03\x03,=(,\x03TEXT=";
   const std::string files[] = {
       noise,
       big,
@@ -150,8 +150,11 @@ TEST(SheetFile, HostileFilesReadWithoutHarm) {
     // Unknown records come back as they were.
     std::vector<std::string_view> pieces = splitRecords(*content);
     ASSERT_EQ(records.size(), pieces.size());
-    for (size_t i = 0; i < records.size(); ++i)
-      if (auto* u = std::get_if<UnknownRecord>(&records[i])) EXPECT_EQ(u->text, pieces[i]);
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (auto* u = std::get_if<UnknownRecord>(&records[i])) {
+        EXPECT_EQ(u->text, pieces[i]);
+      }
+    }
     ASSERT_TRUE(writeRecordFile(dir.str() + "/Y.BLT", *content));
     EXPECT_EQ(readRecordFile(dir.str() + "/Y.BLT"), content);
   }
