@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <optional>
 #include <string>
@@ -404,6 +405,18 @@ PictureCache& cache() {
   return c;
 }
 
+// The resolved file in one read: pictures are read on every repaint that misses the cache, and
+// a byte-wise stream costs more than the decoding.
+std::optional<std::string> readWhole(const std::filesystem::path& native, uintmax_t expected) {
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(size_t(expected), '\0');
+  in.read(bytes.data(), std::streamsize(expected));
+  bytes.resize(size_t(in.gcount()));
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
 void applyPalette(LogicalPalette* palette, const DecodedPicture& picture) {
   if (!palette) return;
   for (size_t i = 0; i < picture.paletteEntries.size(); ++i)
@@ -465,7 +478,7 @@ DecodedPicture loadPicture(std::string_view path, LogicalPalette* palette) {
     applyPalette(palette, *hit);
     return *hit;
   }
-  std::optional<std::string> bytes = dosfs::readFile(path);
+  std::optional<std::string> bytes = readWhole(*native, size);
   if (!bytes) return failed;
   DecodedPicture picture = decodeFile(*bytes, DibColours::Rgb, nullptr);
   applyPalette(palette, picture);

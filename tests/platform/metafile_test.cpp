@@ -23,7 +23,7 @@ int hi(Colour c) { return int(c >> 16); }
 WmfBuilder shapes() {
   WmfBuilder b(4);
   b.record(0x02FA, {0, 0, 0, lo(kRed), hi(kRed)});  // pen 0: solid, 1 pixel, red
-  b.record(0x02FC, {0, lo(kBlue), hi(kBlue), 0});    // brush 1: solid blue
+  b.record(0x02FC, {0, lo(kBlue), hi(kBlue), 0});   // brush 1: solid blue
   b.record(0x012D, {0});
   b.record(0x012D, {1});
   b.record(0x041B, {30, 50, 10, 10});  // Rectangle(10, 10, 50, 30)
@@ -104,8 +104,8 @@ TEST(Metafile, TextAndBitmaps) {
   font += std::string(32 - 5, '\0');
   b.recordBytes(0x02FB, {}, font);
   b.record(0x012D, {0});
-  b.record(0x0209, {lo(kRed), hi(kRed)});  // text colour
-  b.record(0x0102, {1});                   // transparent
+  b.record(0x0209, {lo(kRed), hi(kRed)});     // text colour
+  b.record(0x0102, {1});                      // transparent
   b.recordBytes(0x0521, {2}, "Hi", {10, 5});  // TextOut(5, 10, "Hi")
   // StretchDIB of a 2 x 1 24-bit bitmap to (60, 10, 20, 10).
   std::string dib;
