@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 
 using namespace mobi::platform;
-using mobi::test::BmpSpec;
+using mobi::test::BmpLayout;
 using mobi::test::makeBmp;
 using mobi::test::packRows;
 
@@ -49,7 +49,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
     const int hh = topDown ? -h : h;
     const std::string order = topDown ? " top-down" : " bottom-up";
     {
-      BmpSpec s{w, hh, 1};
+      BmpLayout s{w, hh, 1};
       s.table = {0x102030, 0xF0E0D0};
       s.pixels = packRows(w, h, 1, topDown, [&](int x, int y) { return index(x, y) & 1; });
       expectPixels(
@@ -57,7 +57,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           [&](int x, int y) { return fromRgbHex(s.table[index(x, y) & 1]); }, "1 bit" + order);
     }
     {
-      BmpSpec s{w, hh, 4};
+      BmpLayout s{w, hh, 4};
       s.table = kTable16;
       s.pixels = packRows(w, h, 4, topDown, [&](int x, int y) { return index(x, y) & 15; });
       expectPixels(
@@ -65,7 +65,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           [&](int x, int y) { return fromRgbHex(kTable16[index(x, y) & 15]); }, "4 bits" + order);
     }
     {
-      BmpSpec s{w, hh, 8};
+      BmpLayout s{w, hh, 8};
       s.table = table256();
       s.pixels = packRows(w, h, 8, topDown, [&](int x, int y) { return index(x, y) * 3 & 255; });
       expectPixels(
@@ -75,7 +75,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
     }
     {
       // 5-5-5 by default; 31 is full intensity.
-      BmpSpec s{w, hh, 16};
+      BmpLayout s{w, hh, 16};
       s.pixels = packRows(w, h, 16, topDown, [&](int x, int y) {
         return uint32_t((x % 32) << 10 | (y * 6 % 32) << 5 | 31);
       });
@@ -88,7 +88,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           "16 bits" + order);
     }
     {
-      BmpSpec s{w, hh, 16, 3};
+      BmpLayout s{w, hh, 16, 3};
       s.masks = {0xF800, 0x07E0, 0x001F};  // 5-6-5
       s.pixels = packRows(w, h, 16, topDown,
                           [&](int x, int y) { return uint32_t(31 << 11 | (x * 4 % 64) << 5 | y); });
@@ -98,7 +98,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           "16 bits 5-6-5" + order);
     }
     {
-      BmpSpec s{w, hh, 24};
+      BmpLayout s{w, hh, 24};
       s.pixels = packRows(w, h, 24, topDown, [&](int x, int y) {
         return uint32_t(x * 19 << 16 | y * 40 << 8 | (x + y));  // stored blue, green, red
       });
@@ -107,7 +107,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           "24 bits" + order);
     }
     {
-      BmpSpec s{w, hh, 32};
+      BmpLayout s{w, hh, 32};
       s.pixels = packRows(w, h, 32, topDown, [&](int x, int y) {
         return uint32_t(0xAB000000u | x * 19 << 16 | y * 40 << 8 | (x + y));
       });
@@ -116,7 +116,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
           "32 bits" + order);
     }
     {
-      BmpSpec s{w, hh, 32, 3};
+      BmpLayout s{w, hh, 32, 3};
       s.masks = {0x000000FF, 0x0000FF00, 0x00FF0000};  // red in the low byte
       s.pixels = packRows(w, h, 32, topDown, [&](int x, int y) {
         return uint32_t(x * 19 | y * 40 << 8 | (x + y) << 16);
@@ -130,7 +130,7 @@ TEST(Bitmap, EveryUncompressedDepthInBothRowOrders) {
 
 TEST(Bitmap, CoreHeaderAndShortColourTable) {
   const int w = 6, h = 3;
-  BmpSpec s{w, h, 4};
+  BmpLayout s{w, h, 4};
   s.core = true;
   s.table = kTable16;
   s.pixels = packRows(w, h, 4, false, [](int x, int y) { return uint32_t(x + y * 5); });
@@ -139,7 +139,7 @@ TEST(Bitmap, CoreHeaderAndShortColourTable) {
       [&](int x, int y) { return fromRgbHex(kTable16[x + y * 5]); }, "core");
 
   // A table of 3 entries: indices beyond it are black.
-  BmpSpec t{4, 1, 8};
+  BmpLayout t{4, 1, 8};
   t.colourUsed = 3;
   t.table = {0xFF0000, 0x00FF00, 0x0000FF};
   t.pixels = std::string("\x00\x01\x02\x09", 4);
@@ -156,7 +156,7 @@ TEST(Bitmap, RunLengthEncoded) {
                      std::string("\x01\x03", 2) + std::string("\x00\x02\x02\x00", 4) +
                      std::string("\x03\x02", 2) + std::string("\x00\x00", 2) +
                      std::string("\x02\x02\x00\x01", 4);
-  BmpSpec s{6, 3, 8, 1};
+  BmpLayout s{6, 3, 8, 1};
   s.colourUsed = 4;
   s.table = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   s.pixels = rle8;
@@ -171,7 +171,7 @@ TEST(Bitmap, RunLengthEncoded) {
   std::string rle4 = std::string("\x05\x12", 2) + std::string("\x00\x00", 2) +
                      std::string("\x00\x03\x31\x20", 4) + std::string("\x02\x33", 2) +
                      std::string("\x00\x01", 2);
-  BmpSpec f{5, 2, 4, 2};
+  BmpLayout f{5, 2, 4, 2};
   f.colourUsed = 4;
   f.table = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   f.pixels = rle4;
@@ -181,14 +181,14 @@ TEST(Bitmap, RunLengthEncoded) {
 }
 
 TEST(Bitmap, MalformedFilesAreRefused) {
-  BmpSpec good{4, 2, 8};
+  BmpLayout good{4, 2, 8};
   good.table = table256();
   good.pixels = packRows(4, 2, 8, false, [](int x, int) { return uint32_t(x); });
   const std::string valid = makeBmp(good);
   ASSERT_TRUE(decodePicture(valid));
 
   auto with = [&](auto change) {
-    BmpSpec s = good;
+    BmpLayout s = good;
     change(s);
     return makeBmp(s);
   };
@@ -215,50 +215,50 @@ TEST(Bitmap, MalformedFilesAreRefused) {
       {"pixel offset inside the header", patched(10, std::string("\x10\x00\x00\x00", 4)),
        PictureError::BadHeader},
       {"header size 20", patched(14, std::string("\x14\x00\x00\x00", 4)), PictureError::BadHeader},
-      {"width 0", with([](BmpSpec& s) { s.width = 0; }), PictureError::BadSize},
-      {"negative width", with([](BmpSpec& s) { s.width = -4; }), PictureError::BadSize},
-      {"height 0", with([](BmpSpec& s) { s.height = 0; }), PictureError::BadSize},
-      {"absurd size", with([](BmpSpec& s) { s.width = s.height = 0x7FFFFFF0; }),
+      {"width 0", with([](BmpLayout& s) { s.width = 0; }), PictureError::BadSize},
+      {"negative width", with([](BmpLayout& s) { s.width = -4; }), PictureError::BadSize},
+      {"height 0", with([](BmpLayout& s) { s.height = 0; }), PictureError::BadSize},
+      {"absurd size", with([](BmpLayout& s) { s.width = s.height = 0x7FFFFFF0; }),
        PictureError::TooLarge},
-      {"just over 256 MB", with([](BmpSpec& s) { s.width = 8193, s.height = 8192; }),
+      {"just over 256 MB", with([](BmpLayout& s) { s.width = 8193, s.height = 8192; }),
        PictureError::TooLarge},
-      {"depth 7", with([](BmpSpec& s) { s.bitCount = 7; }), PictureError::BadHeader},
-      {"compression 4", with([](BmpSpec& s) { s.compression = 4; }), PictureError::BadHeader},
-      {"RLE8 at 24 bits", with([](BmpSpec& s) { s.bitCount = 24, s.compression = 1; }),
+      {"depth 7", with([](BmpLayout& s) { s.bitCount = 7; }), PictureError::BadHeader},
+      {"compression 4", with([](BmpLayout& s) { s.compression = 4; }), PictureError::BadHeader},
+      {"RLE8 at 24 bits", with([](BmpLayout& s) { s.bitCount = 24, s.compression = 1; }),
        PictureError::BadHeader},
-      {"top-down RLE", with([](BmpSpec& s) { s.height = -2, s.compression = 1; }),
+      {"top-down RLE", with([](BmpLayout& s) { s.height = -2, s.compression = 1; }),
        PictureError::BadHeader},
-      {"colours beyond the table space", with([](BmpSpec& s) {
+      {"colours beyond the table space", with([](BmpLayout& s) {
          s.colourUsed = 200;
          s.table.resize(2);
        }),
        PictureError::BadColourTable},
-      {"RLE run past the row", with([](BmpSpec& s) {
+      {"RLE run past the row", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x05\x01\x00\x01", 4);
        }),
        PictureError::BadPixelData},
-      {"RLE literal past the row", with([](BmpSpec& s) {
+      {"RLE literal past the row", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x02\x01\x00\x03\x01\x02\x03\x00", 8);
        }),
        PictureError::BadPixelData},
-      {"RLE past the last row", with([](BmpSpec& s) {
+      {"RLE past the last row", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x00\x00\x00\x00\x01\x01", 6);
        }),
        PictureError::BadPixelData},
-      {"RLE jump out of the image", with([](BmpSpec& s) {
+      {"RLE jump out of the image", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x00\x02\x09\x00\x00\x01", 6);
        }),
        PictureError::BadPixelData},
-      {"RLE literal cut off", with([](BmpSpec& s) {
+      {"RLE literal cut off", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x00\x04\x01", 3);
        }),
        PictureError::Truncated},
-      {"RLE without an end", with([](BmpSpec& s) {
+      {"RLE without an end", with([](BmpLayout& s) {
          s.compression = 1;
          s.pixels = std::string("\x02\x01", 2);
        }),
@@ -280,15 +280,15 @@ TEST(Bitmap, MalformedFilesAreRefused) {
 
 TEST(Bitmap, LoadSetsTheLogicalPalette) {
   mobi::test::TempDir dir;
-  BmpSpec info{2, 1, 8};
+  BmpLayout info{2, 1, 8};
   info.colourUsed = 3;
   info.table = {0x112233, 0x445566, 0x778899};
   info.pixels = std::string("\x00\x01\x00\x00", 4);
-  BmpSpec core{2, 1, 1};
+  BmpLayout core{2, 1, 1};
   core.core = true;
   core.table = {0xAA0000, 0x00BB00};
   core.pixels = std::string(4, '\0');
-  BmpSpec unused{2, 1, 8};  // colour-used 0: no count, the palette stays
+  BmpLayout unused{2, 1, 8};  // colour-used 0: no count, the palette stays
   unused.table = table256();
   unused.pixels = std::string(4, '\0');
   dir.write("INFO.BMP", makeBmp(info));
@@ -314,7 +314,7 @@ TEST(Bitmap, LoadSetsTheLogicalPalette) {
 TEST(Bitmap, ChangedFileShowsItsNewContent) {
   mobi::test::TempDir dir;
   auto picture = [](uint32_t colour) {
-    BmpSpec s{3, 2, 24};
+    BmpLayout s{3, 2, 24};
     s.pixels = packRows(3, 2, 24, false, [&](int, int) { return colour; });
     return makeBmp(s);
   };
@@ -334,12 +334,12 @@ TEST(Bitmap, ChangedFileShowsItsNewContent) {
 
 TEST(Bitmap, DrawPictureFileStretchesOrDrawsDirectly) {
   mobi::test::TempDir dir;
-  BmpSpec s{2, 1, 24};
+  BmpLayout s{2, 1, 24};
   s.pixels = packRows(2, 1, 24, false, [](int x, int) { return x ? 0xFF0000u : 0x0000FFu; });
   dir.write("PIC.BMP", makeBmp(s));
   // Four colours claimed but room for four 16-bit palette indices only: not loadable as a
   // picture, yet drawable straight from the file through the logical palette.
-  BmpSpec idx{2, 1, 8};
+  BmpLayout idx{2, 1, 8};
   idx.colourUsed = 4;
   std::string indices;
   for (int i : {7, 3, 0, 0}) mobi::test::put16(indices, uint32_t(i));

@@ -18,7 +18,7 @@ inline void put32(std::string& s, uint32_t v) {
   put16(s, v >> 16);
 }
 
-struct BmpSpec {
+struct BmpLayout {
   int width = 0;
   int height = 0;  // negative: top-down rows
   int bitCount = 8;
@@ -32,7 +32,7 @@ struct BmpSpec {
   int64_t offBitsOverride = -1;
 };
 
-inline std::string makeBmp(const BmpSpec& s) {
+inline std::string makeBmp(const BmpLayout& s) {
   std::string info;
   if (s.core) {
     put32(info, 12);
