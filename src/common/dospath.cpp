@@ -179,7 +179,18 @@ std::optional<std::string> readFile(std::string_view path) {
   if (!p) return std::nullopt;
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One block read of the size the file has; a file that grows meanwhile is read to its end.
+  std::string bytes;
+  std::error_code ec;
+  auto size = std::filesystem::file_size(*p, ec);
+  if (!ec && size < (1ull << 31)) {
+    bytes.resize(size);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return bytes;
 }

@@ -6,8 +6,8 @@
 #include "common/file_locator.h"
 #include "common/text_codec.h"
 #include "platform/dialogs.h"
-#include "platform/file_copy.h"
 #include "platform/help.h"
+#include "platform/lzexpand.h"
 #include "platform/process.h"
 #include "platform/trace.h"
 #include "player/arguments.h"
@@ -49,8 +49,6 @@ void handleMakeDir(Interpreter&, const Arguments& args) { dosfs::makeDirectory(a
 
 void handleDelete(Interpreter&, const Arguments& args) { dosfs::removeFile(args.s(0)); }
 
-void handleCopy(Interpreter&, const Arguments& args) {
-  platform::copyExpanding(args.s(0), args.s(1));
-}
+void handleCopy(Interpreter&, const Arguments& args) { platform::lzCopy(args.s(0), args.s(1)); }
 
 }  // namespace mobi::player
