@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -124,8 +126,15 @@ struct MediaService::Impl {
     if (kind == MediaFileKind::Flic) {
       FlicHeader flic;
       if (!readFlicHeader(head, flic)) return kMediaInvalidFile;
-      video->setTiming(flic.frames, AVRational{1000000, int(flic.microsPerFrame)});
+      // Every frame takes at least its 16-byte chunk header; a count beyond that is a lie.
+      std::error_code ec;
+      int64_t size = int64_t(std::filesystem::file_size(*native, ec));
+      int64_t frames =
+          std::min<int64_t>(flic.frames, ec ? 0 : std::max<int64_t>(size - 128, 0) / 16);
+      video->setTiming(frames, AVRational{1000000, int(flic.microsPerFrame)});
     }
+    // A file whose first picture does not decode is refused now rather than played as nothing.
+    if (!video->frameAt(0)) return kMediaInvalidFile;
     auto device = std::make_unique<MediaDevice>(mixer, MediaDeviceKind::Video);
     device->destination = MediaRect{0, 0, video->width(), video->height()};
     device->fileName = fileNameOf(path);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/media/flic_writer.h"
+#include "flic_writer.h"
 
 namespace mobi::test {
 
