@@ -288,6 +288,12 @@ TEST_P(MediaServiceTest, AnimationPlaysInTheServicesOwnWindow) {
   ok("PLAY SOFTVIDEO");
   playToEnd("SOFTVIDEO", 5000);
   EXPECT_EQ(number("status SOFTVIDEO position"), 6);
+  // Closing the window by hand ends the animation, so that the media loop ends too.
+  ok("SEEK SOFTVIDEO TO 1");
+  ok("PLAY SOFTVIDEO");
+  window->close();
+  EXPECT_EQ(ok("status SOFTVIDEO mode"), "stopped");
+  EXPECT_EQ(number("status SOFTVIDEO position"), 6);
   ok("CLOSE SOFTVIDEO");
   EXPECT_FALSE(service->isOwnWindow(handle));
 }
@@ -301,6 +307,20 @@ TEST_P(MediaServiceTest, MidiRendersNonSilentAudio) {
   EXPECT_GT(stats.framesRendered, 0u);
   EXPECT_GT(stats.nonSilentSamples, 1000u);
   EXPECT_GT(stats.peak, 500);
+}
+
+TEST(MediaServiceOutput, WithoutASoundOutputSoundPlaysSilentlyOnTheClock) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  MediaService service;
+  ASSERT_TRUE(service.sendCommand("open " + fixtures().path("sine.wav") + " alias sound").ok());
+  EXPECT_FALSE(service.hasAudioOutput());
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(service.sendCommand("play sound from 1").ok());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  int64_t position = std::stoll(service.sendCommand("status sound position").text);
+  EXPECT_GE(position, 250);
+  EXPECT_LT(position, 1000);
+  EXPECT_GT(service.mixerStats().nonSilentSamples, 0u);
 }
 
 TEST_P(MediaServiceTest, PlaySoundFile) {

@@ -121,7 +121,9 @@ void AudioMixer::count(const int16_t* samples, size_t n) {
     if (v) ++loud;
     if (v > peak) peak = v;
   }
-  if (loud && m_stats.firstSoundMs < 0) m_stats.firstSoundMs = Clock::instance().nowMs();
+  // The output's thread notes the moment on the steady clock; stats() turns it into a reading
+  // of the program's clock on the GUI thread.
+  if (loud && m_firstSoundNs < 0) m_firstSoundNs = steadyNs();
   m_stats.peak = peak;
   m_stats.nonSilentSamples += loud;
 }
@@ -183,7 +185,10 @@ void AudioMixer::mix(int16_t* out, int frames) {
 
 MediaMixerStats AudioMixer::stats() const {
   std::lock_guard lock(m_mutex);
-  return m_stats;
+  MediaMixerStats s = m_stats;
+  if (m_firstSoundNs >= 0)
+    s.firstSoundMs = Clock::instance().nowMs() - (steadyNs() - m_firstSoundNs) / 1'000'000;
+  return s;
 }
 
 }  // namespace mobi::platform

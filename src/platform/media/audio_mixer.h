@@ -65,6 +65,7 @@ class AudioMixer {
   std::vector<int16_t> m_scratch;
   std::vector<int32_t> m_sum;
   MediaMixerStats m_stats;
+  int64_t m_firstSoundNs = -1;
 };
 
 }  // namespace mobi::platform

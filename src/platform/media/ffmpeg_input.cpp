@@ -9,7 +9,7 @@ namespace mobi::platform {
 
 namespace {
 // Opening reads headers and indexes; a file that needs longer than this is treated as broken.
-constexpr std::chrono::milliseconds kOpenBudget{3000};
+constexpr std::chrono::milliseconds kOpenBudget{1500};
 }  // namespace
 
 int FfmpegInput::interrupt(void* self) {
