@@ -1,4 +1,4 @@
-#include "platform/media/audio_decoder.h"
+#include "platform/media/audio_decoder_impl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/media/audio_mixer.h"
+#include "platform/media/audio_mixer_impl.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/media/ffmpeg_input.h"
+#include "platform/media/ffmpeg_input_impl.h"
 
 #include <filesystem>
 #include <system_error>

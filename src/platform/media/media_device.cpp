@@ -1,4 +1,4 @@
-#include "platform/media/media_device.h"
+#include "platform/media/media_device_impl.h"
 
 #include <algorithm>
 

@@ -14,13 +14,13 @@
 #include "common/dospath.h"
 #include "common/numbers.h"
 #include "platform/clock.h"
-#include "platform/media/audio_decoder.h"
-#include "platform/media/audio_mixer.h"
-#include "platform/media/media_device.h"
+#include "platform/media/audio_decoder_impl.h"
+#include "platform/media/audio_mixer_impl.h"
+#include "platform/media/media_device_impl.h"
 #include "platform/media/media_file_kind.h"
 #include "platform/media/media_own_window_qt.h"
 #include "platform/media/midi_source.h"
-#include "platform/media/video_decoder.h"
+#include "platform/media/video_decoder_impl.h"
 
 namespace mobi::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/media/video_decoder.h"
+#include "platform/media/video_decoder_impl.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/ffmpeg_input.h"
+#include "platform/media/ffmpeg_input_impl.h"
 #include "platform/media/media_window_host.h"
 
 struct SwsContext;

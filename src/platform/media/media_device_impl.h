@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/audio_mixer.h"
+#include "platform/media/audio_mixer_impl.h"
 #include "platform/media/media_command.h"
-#include "platform/media/video_decoder.h"
+#include "platform/media/video_decoder_impl.h"
 
 namespace mobi::platform {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/media/audio_source.h"
-#include "platform/media/ffmpeg_input.h"
+#include "platform/media/ffmpeg_input_impl.h"
 
 struct SwrContext;
 
