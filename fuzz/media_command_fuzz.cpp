@@ -1,0 +1,23 @@
+// The media command parser on arbitrary text, and the service answering what parses (every
+// command except "open", which would reach the file system).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/media/media_command.h"
+#include "platform/media/media_service.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  mobi::platform::MediaCommand command;
+  uint32_t code = mobi::platform::parseMediaCommand(text, command);
+  if (code == 0) {
+    if (command.verb == mobi::platform::MediaVerb::Open && command.path.empty()) __builtin_trap();
+    if (command.verb != mobi::platform::MediaVerb::Open) {
+      static mobi::platform::MediaService service(mobi::platform::MediaOptions{{}, false});
+      mobi::platform::MediaResult r = service.sendCommand(text);
+      if (r.code != 0 && !r.text.empty()) __builtin_trap();
+    }
+  }
+  return 0;
+}
