@@ -224,7 +224,9 @@ InputAction Automation::take() {
 void Automation::deliverNext() {
   if (!next()) return;
   InputAction a = take();
-  bool delivered = m_delivery ? m_delivery(a) : false;
+  bool delivered = false;
+  for (auto& delivery : m_deliveries)
+    if ((delivered = delivery(a))) break;
   if (!delivered) delivered = deliverDefault(a);
   if (!delivered) trace("ignored " + Trace::quote(a.source));
 }

@@ -51,9 +51,9 @@ class Automation {
   // Sends the next action to its target (or traces it as ignored).
   void deliverNext();
 
-  // The delivery for actions that need windows; the default sends keys to the program and
-  // ignores the rest.
-  void setDelivery(InputDelivery delivery) { m_delivery = std::move(delivery); }
+  // Deliveries for actions that need windows or controls, asked in the order they were added
+  // until one takes the action; keys nobody takes go to the program, the rest is ignored.
+  void addDelivery(InputDelivery delivery) { m_deliveries.push_back(std::move(delivery)); }
   // Window that gets key presses: 0 (the program) until a window takes the focus.
   void setKeyWindow(int window) { m_keyWindow = window; }
   int keyWindow() const { return m_keyWindow; }
@@ -67,7 +67,7 @@ class Automation {
   int64_t m_lastDelivery = 0;
   bool m_active = false;
   int m_keyWindow = 0;
-  InputDelivery m_delivery;
+  std::vector<InputDelivery> m_deliveries;
 };
 
 // Key names of the input file ("escape", "f5", "a") to key codes; 0 when unknown.

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "player/interpreter.h"
+#include "player/window_events.h"
 
 namespace mobi::player {
 
@@ -75,6 +76,7 @@ bool EventLoop::handle(const Event& e, bool anyInputEnds) {
 void EventLoop::waitForEvents(bool anyInputEnds) {
   InterpreterState& st = m_in.state();
   auto& queue = platform::EventQueue::instance();
+  if (!st.quitConfirmed) prepareScrollRanges(m_in);
   while (!st.quitConfirmed) {
     auto e = queue.wait(std::nullopt);
     if (!e) continue;
