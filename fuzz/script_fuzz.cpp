@@ -25,38 +25,42 @@ bool reachesOutside(const std::string& upper) {
   return false;
 }
 
+const std::filesystem::path& workDir() {
+  static const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / "mobi-script-fuzz";
+  return dir;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static int argc = 1;
   static char name[] = "script_fuzz";
   static char* argv[] = {name, nullptr};
-  static bool ready = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static mobi::platform::Application app(argc, argv, "MOBIPLAY");
-    auto dir = std::filesystem::temp_directory_path() / "mobi-script-fuzz";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    mobi::platform::Clock::instance().setVirtual(true);
-    mobi::platform::Automation::instance().setActive(true);
-    return true;
-  }();
-  (void)ready;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  std::filesystem::create_directories(workDir());
+  mobi::platform::Clock::instance().setVirtual(true);
+  mobi::platform::Automation::instance().setActive(true);
+  return 0;
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   std::string upper = mobi::upperCase(bytes);
   // Control bytes vanish when a line is read, so they cannot hide a keyword.
   std::erase_if(upper, [](char c) { return static_cast<unsigned char>(c) <= 0x0D; });
   if (reachesOutside(upper)) return 0;
-  std::ofstream("FUZZ.PRX", std::ios::binary) << bytes;
-  std::ofstream("FUZZ.INX", std::ios::binary) << bytes;  // the same bytes make a hostile index
+  std::ofstream(workDir() / "FUZZ.PRX", std::ios::binary) << bytes;
+  // The same bytes make a hostile index.
+  std::ofstream(workDir() / "FUZZ.INX", std::ios::binary) << bytes;
 
   std::string error;
   mobi::platform::Automation::instance().parse("", error);
   auto& queue = mobi::platform::EventQueue::instance();
   queue.discardAll();
-  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 50);
+  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 5);
   mobi::player::Interpreter in;
-  mobi::player::runPresentation(in, "FUZZ.PRX");
+  mobi::player::runPresentation(in, (workDir() / "FUZZ.PRX").string());
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <filesystem>
 
 #include "platform/dialogs.h"
 
@@ -19,11 +18,5 @@ Application::Application(int& argc, char** argv, const std::string& name) {
 }
 
 Application::~Application() = default;
-
-std::string Application::programDirectory() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
 
 }  // namespace mobi::platform

@@ -13,9 +13,6 @@ class Application {
   Application(int& argc, char** argv, const std::string& name);
   ~Application();
 
-  // The directory the program was started from.
-  static std::string programDirectory();
-
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;

@@ -11,7 +11,10 @@ namespace {
 
 // A file in the old compressed format holding only literals: a flag byte 0xFF before every eight.
 std::string compressed(const std::string& text) {
-  std::string out("SZDD\x88\xF0\x27\x33" "A\0", 10);
+  std::string out(
+      "SZDD\x88\xF0\x27\x33"
+      "A\0",
+      10);
   for (int i = 0; i < 4; ++i) out += static_cast<char>((text.size() >> (8 * i)) & 0xFF);
   for (size_t i = 0; i < text.size(); i += 8) out += '\xFF' + text.substr(i, 8);
   return out;
