@@ -1,0 +1,65 @@
+// The message box as a person sees it: captions as given, the default button, the chosen number.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/automation.h"
+#include "platform/dialogs.h"
+
+using namespace mobi::platform;
+
+namespace {
+
+// Inspects the box once it shows, then clicks the button at index click.
+struct BoxProbe {
+  QStringList captions;
+  QString text;
+  QString defaultCaption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+  void clickWhenShown(int click) {
+    QTimer::singleShot(0, [this, click] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return clickWhenShown(click);
+      for (QAbstractButton* b : box->buttons()) captions << b->text();
+      text = box->text();
+      icon = box->icon();
+      if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
+      box->buttons().at(click)->click();
+    });
+  }
+};
+
+}  // namespace
+
+TEST(MessageBox, ShowsCaptionsAsGivenAndReturnsTheChosenNumber) {
+  Automation::instance().setActive(false);
+  BoxProbe probe;
+  probe.clickWhenShown(1);
+  std::string longText(1200, 'x');
+  int chosen = messageBox(kIconQuestion, "Weiter?|" + longText, 2, " &ja | &nein ");
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(probe.captions, (QStringList{" &ja ", " &nein "}));
+  EXPECT_EQ(probe.defaultCaption, " &nein ");
+  EXPECT_EQ(probe.icon, QMessageBox::Question);
+  // "|" breaks the line, and the text stops after 1000 characters.
+  EXPECT_TRUE(probe.text.startsWith("Weiter?\nxxx"));
+  EXPECT_EQ(probe.text.size(), 1000);
+}
+
+TEST(MessageBox, AutomationAnswersOrTakesTheDefault) {
+  std::string error;
+  Automation& automation = Automation::instance();
+  ASSERT_TRUE(automation.parse("answer 1\nkey escape\n", error));
+  automation.setActive(true);
+  EXPECT_EQ(messageBox(kIconStop, "a", 2, "A|B|C"), 1);
+  EXPECT_EQ(messageBox(kIconStop, "b", 3, "A|B|C"), 3);  // the key stays for what comes next
+  EXPECT_EQ(automation.next()->type, InputAction::Type::Key);
+  EXPECT_EQ(messageBox(kIconStop, "c", 7, "A|B"), 1);  // a default outside the buttons
+  automation.setActive(false);
+}
