@@ -2,6 +2,7 @@
 
 #include "player/interpreter.h"
 #include "player/label_index.h"
+#include "player/media_link.h"
 
 namespace mobi::player {
 
@@ -17,10 +18,14 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
 }
 
 void Interpreter::closePresentation() {
-  // The presentation window and the media devices join here with their layers; the flags of a
-  // closed presentation are all this step keeps.
+  // The presentation window joins here with the window layer.
   m_state.subWindowExists = false;
   m_state.subWindowMode = false;
+  if (m_state.mediaUsed) {
+    // Once is enough: the devices are gone afterwards.
+    m_state.mediaUsed = false;
+    closeAllMedia();
+  }
 }
 
 }  // namespace mobi::player

@@ -1,0 +1,59 @@
+#include "player/media_link.h"
+
+#include <map>
+
+#include "common/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/trace.h"
+
+namespace mobi::player {
+
+namespace {
+
+platform::MediaService& service() {
+  static platform::MediaService& s = []() -> platform::MediaService& {
+    auto& instance = platform::MediaService::instance();
+    instance.setErrorReporter([](const std::string& text) {
+      platform::messageBox(platform::kIconExclamation, text, 1, " &OK ");
+    });
+    return instance;
+  }();
+  return s;
+}
+
+void traceCommand(std::string_view command, const platform::MediaResult& r) {
+  if (!platform::Trace::instance().active()) return;
+  // A media loop asks for the position again and again; only a changed answer is news.
+  static std::map<std::string, std::string> lastPosition;
+  std::string upper = upperCase(command);
+  if (upper.find("STATUS") != std::string::npos && upper.find("POSITION") != std::string::npos) {
+    std::string key(command);
+    auto it = lastPosition.find(key);
+    if (it != lastPosition.end() && it->second == r.text) return;
+    lastPosition[key] = r.text;
+  }
+  platform::trace("media " + platform::Trace::quote(command) + " -> " + std::to_string(r.code) +
+                  " " + platform::Trace::quote(r.text));
+}
+
+}  // namespace
+
+platform::MediaResult sendMedia(std::string_view command) {
+  platform::MediaResult r = service().sendCommand(command);
+  if (!r.ok()) r.text.clear();
+  traceCommand(command, r);
+  return r;
+}
+
+bool playSoundFile(std::string_view path) {
+  platform::trace("sound " + platform::Trace::quote(path));
+  return service().playSoundFile(path, platform::kSoundSync);
+}
+
+void closeAllMedia() {
+  uint32_t code = service().executeCommand("CLOSE ALL");
+  if (platform::Trace::instance().active())
+    platform::trace("media \"CLOSE ALL\" -> " + std::to_string(code) + " \"\"");
+}
+
+}  // namespace mobi::player
