@@ -7,6 +7,7 @@
 
 #include "apps/program_runner.h"
 #include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 using mobi::test::runProgram;
 using mobi::test::TempDir;
@@ -14,19 +15,13 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string kQuit =
-    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
-    "chten Sie wirklich "
-    "das Programm|beenden (ja oder nein)\" -> ";
+const std::string kQuit = mobi::test::quitQuestionTrace();
 
 std::string alert(const std::string& text, int icon = 1) {
-  return "msgbox icon=" + std::to_string(icon) + " default=1 buttons=\" &OK \" text=\"" + text +
-         "\" -> 1";
+  return mobi::test::oneButtonBoxTrace(text, " &OK ", icon);
 }
 
-std::string error(const std::string& text) {
-  return "msgbox icon=3 default=1 buttons=\" &OK \" text=\"LAUFZEITFEHLER Nr. E" + text + "\" -> 1";
-}
+std::string error(const std::string& text) { return mobi::test::runtimeErrorTrace(text); }
 
 // A script with its label index, as the compiler writes them.
 void writeScript(const TempDir& dir, const std::string& name, const Lines& lines) {

@@ -4,24 +4,19 @@
 
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/trace_lines.h"
 
 using mobi::test::RunHarness;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string kQuit =
-    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
-    "chten Sie wirklich "
-    "das Programm|beenden (ja oder nein)\"";
+const std::string kQuit = mobi::test::quitQuestionTrace().substr(
+    0, mobi::test::quitQuestionTrace().size() - 4);  // without " -> "
 
-std::string alert(const std::string& text) {
-  return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
-}
+std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, "OK"); }
 
-std::string error(const std::string& text) {
-  return "msgbox icon=3 default=1 buttons=\" &OK \" text=\"LAUFZEITFEHLER Nr. E" + text + "\" -> 1";
-}
+std::string error(const std::string& text) { return mobi::test::runtimeErrorTrace(text); }
 
 }  // namespace
 
