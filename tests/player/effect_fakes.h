@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/trace.h"
 #include "player/effects/effect_target.h"
+#include "player/effects/interpreter_effect_target.h"
 #include "support/temp_dir.h"
 
 namespace mobi::test {
@@ -59,6 +60,24 @@ class FakeEffectTarget : public player::effects::EffectTarget {
   platform::Canvas m_canvas;
   int m_width, m_height;
   int m_ox = 0, m_oy = 0;
+};
+
+// A window-less target whose waits are the interpreter's own.
+class TimedEffectTarget : public player::effects::InterpreterEffectTarget {
+ public:
+  TimedEffectTarget(player::Interpreter& in, int w, int h)
+      : InterpreterEffectTarget(in), m_image(w, h), m_canvas(m_image), m_w(w), m_h(h) {}
+  platform::Canvas& canvas() override { return m_canvas; }
+  int clientWidth() const override { return m_w; }
+  int clientHeight() const override { return m_h; }
+  int offsetX() const override { return 0; }
+  int offsetY() const override { return 0; }
+  void markClientValid() override {}
+
+ private:
+  platform::PixelImage m_image;
+  platform::Canvas m_canvas;
+  int m_w, m_h;
 };
 
 // The trace of what runs while it lives; automation is on, so boxes take their default button.

@@ -18,7 +18,6 @@
 #include "player/effect_fakes.h"
 #include "player/effects/effect_commands.h"
 #include "player/effects/integer_trig.h"
-#include "player/effects/interpreter_effect_target.h"
 #include "player/effects/transition.h"
 #include "player/interpreter.h"
 
@@ -284,28 +283,6 @@ TEST(Transition, LargeStepsStayCheapToDraw) {
   }
 }
 
-namespace {
-
-// A window-less target whose waits are the interpreter's own.
-class TimedTarget : public fx::InterpreterEffectTarget {
- public:
-  TimedTarget(mobi::player::Interpreter& in, int w, int h)
-      : InterpreterEffectTarget(in), m_image(w, h), m_canvas(m_image), m_w(w), m_h(h) {}
-  mobi::platform::Canvas& canvas() override { return m_canvas; }
-  int clientWidth() const override { return m_w; }
-  int clientHeight() const override { return m_h; }
-  int offsetX() const override { return 0; }
-  int offsetY() const override { return 0; }
-  void markClientValid() override {}
-
- private:
-  PixelImage m_image;
-  mobi::platform::Canvas m_canvas;
-  int m_w, m_h;
-};
-
-}  // namespace
-
 TEST(Transition, VirtualClockMovesByStepsTimesPause) {
   mobi::test::TraceCapture capture;  // automation on: virtual waits pass at once
   auto& clock = mobi::platform::Clock::instance();
@@ -313,13 +290,13 @@ TEST(Transition, VirtualClockMovesByStepsTimesPause) {
   mobi::platform::EventQueue::instance().setTimeLimit(std::nullopt);
   mobi::player::Interpreter in;
   for (int effect = 4; effect <= 8; ++effect) {
-    TimedTarget t(in, 640, 480);
+    mobi::test::TimedEffectTarget t(in, 640, 480);
     const int64_t before = clock.nowMs();
     const int64_t steps = fx::runTransition(t, request(effect, 10, 0.02));
     EXPECT_EQ(clock.nowMs() - before, steps * 20) << effect;
   }
   // With pause 0 each step is one look at the events: no time passes.
-  TimedTarget t(in, 640, 480);
+  mobi::test::TimedEffectTarget t(in, 640, 480);
   const int64_t before = clock.nowMs();
   EXPECT_EQ(fx::runTransition(t, request(7, 3, 0)), 107);
   EXPECT_EQ(clock.nowMs(), before);
