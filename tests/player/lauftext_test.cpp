@@ -311,3 +311,48 @@ TEST(RunningText, VirtualClockMovesOnePausePerPixel) {
   EXPECT_TRUE(in.state().quitConfirmed);
   queue.setTimeLimit(std::nullopt);
 }
+
+TEST(RunningText, AClickOnAButtonEndsTheTextAtOnce) {
+  mobi::test::TempDir dir;
+  const std::string script =
+      dir.write("K.PRX", "LAUFTEXT(0,.02,10,10,200,50,Hallo)\r\nNICHT()\r\n[WEITER]\r\nDA()\r\n");
+  mobi::player::Interpreter in;
+  ASSERT_EQ(in.reader().open(script), mobi::player::ScriptReader::OpenResult::Ok);
+  std::string line;
+  in.reader().readLine(line);
+  in.tables().controls[5] = "WEITER";
+  mobi::player::ArgumentList list;
+  ASSERT_TRUE(list.split(line));
+
+  mobi::test::TraceCapture capture;
+  auto& clock = mobi::platform::Clock::instance();
+  clock.setVirtual(true);
+  auto& queue = mobi::platform::EventQueue::instance();
+  queue.setTimeLimit(std::nullopt);
+  queue.discardAll();
+  // The click arrives during the tenth pixel step.
+  struct ClickingTarget : mobi::test::TimedEffectTarget {
+    using TimedEffectTarget::TimedEffectTarget;
+    int steps = 0;
+    bool waitStep(double seconds) override {
+      if (++steps == 10) {
+        mobi::platform::Event click;
+        click.kind = mobi::platform::EventKind::Command;
+        click.window = 30;
+        click.controlId = 5;
+        mobi::platform::EventQueue::instance().post(click);
+      }
+      return TimedEffectTarget::waitStep(seconds);
+    }
+  } t(in, 220, 60);
+  t.canvas().setFont(textFont());
+  const int64_t before = clock.nowMs();
+  fx::runLauftext(in, mobi::player::Arguments(list, in.tables()), &t);
+  EXPECT_EQ(clock.nowMs() - before, 9 * 20) << "nine full pauses, then the click";
+  EXPECT_EQ(t.steps, 10);
+  const Lines got = capture.lines();
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), "lauftext passes=0 interrupted=1");
+  in.reader().readLine(line);
+  EXPECT_EQ(line, "DA()");
+}
