@@ -32,6 +32,7 @@ class FakeEffectTarget : public player::effects::EffectTarget {
   int offsetY() const override { return m_oy; }
   void markClientValid() override { ++validations; }
   void restartStepClock() override { ++restarts; }
+  void showDrawing() override { ++shown; }
   bool waitStep(double seconds) override {
     waits.push_back(seconds);
     const int step = static_cast<int>(waits.size());
@@ -50,6 +51,7 @@ class FakeEffectTarget : public player::effects::EffectTarget {
 
   int validations = 0;
   int restarts = 0;
+  int shown = 0;
   std::vector<double> waits;
   // From this step on (1-based) every wait reports a jump; 0 never.
   int jumpAtStep = 0;

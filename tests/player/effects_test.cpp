@@ -73,6 +73,7 @@ TEST(Transition, StepCountsFollowTheWindowSize) {
         EXPECT_EQ(fx::runTransition(t, request(effect, step)), expected);
         EXPECT_EQ(static_cast<int64_t>(t.waits.size()), expected);
         EXPECT_EQ(static_cast<int64_t>(t.restarts), expected);
+        EXPECT_EQ(static_cast<int64_t>(t.shown), expected + 1) << "every step, and the end";
         EXPECT_EQ(fx::transitionStepCount(effect, w, h, step), expected);
       }
     }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <chrono>
 #include <climits>
 
+#include "platform/canvas_qt.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/font.h"
@@ -77,6 +79,7 @@ TEST(RunningText, PassesEndAfterTheTrailingBlanks) {
     EXPECT_EQ(result.pixelSteps, passes * pixelsPerPass(font, "AB"));
     EXPECT_EQ(static_cast<int64_t>(t.waits.size()), result.pixelSteps);
     EXPECT_EQ(t.validations, result.pixelSteps) << "every step marks the window valid";
+    EXPECT_EQ(t.shown, result.pixelSteps + 1) << "every step, and the end";
     EXPECT_GT(countPixels(t.image(), kBlack, {10, 10, 200, 50}), 0);
   }
   // Passes below 0 run no pass at all.
@@ -355,4 +358,20 @@ TEST(RunningText, AClickOnAButtonEndsTheTextAtOnce) {
   EXPECT_EQ(got.back(), "lauftext passes=0 interrupted=1");
   in.reader().readLine(line);
   EXPECT_EQ(line, "DA()");
+}
+
+// A picture of a running text half way through its pass, for the eye: set MOBI_EFFECT_PICTURES
+// to a directory to have it written.
+TEST(RunningText, PictureHalfWay) {
+  const char* dir = std::getenv("MOBI_EFFECT_PICTURES");
+  if (!dir) GTEST_SKIP() << "MOBI_EFFECT_PICTURES not set";
+  FakeEffectTarget t(320, 80, 0xE0F0FF);
+  t.canvas().fillRect({20, 20, 300, 60}, 0xFFFFFF);
+  t.canvas().setFont(textFont());
+  t.canvas().setForeground(0x000080);
+  const std::string text = "Willkommen, 1, 2, 3 zum Kurs!";
+  t.jumpAtStep = static_cast<int>(pixelsPerPass(textFont(), text) / 2);
+  fx::runRunningText(t, request(text, 1, {20, 20, 300, 60}));
+  EXPECT_TRUE(mobi::platform::qImage(t.image()).save(
+      QString::fromStdString(std::string(dir) + "/lauftext_half.png")));
 }

@@ -30,6 +30,11 @@ class EffectTarget {
   // replays the sheet over the animation.
   virtual void markClientValid() = 0;
 
+  // The pixels drawn so far shall reach the screen: called after each step's drawing, before
+  // its wait, and when the animation ends. A window that shows its backing image on every
+  // pass of the event loop needs nothing here.
+  virtual void showDrawing() {}
+
   // The timed wait between two steps. restartStepClock() starts the step: the following
   // waitStep(seconds) ends seconds after it, so the drawing done in between is part of the
   // pause. Window events are handled during the wait; it returns true when a user action made a

@@ -67,6 +67,7 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
       target.restartStepClock();
       c.scrollRect(box, -1, 0);
       target.markClientValid();
+      target.showDrawing();
       ++result.pixelSteps;
       waitedThisPass = true;
       if (target.waitStep(pause)) {
@@ -90,6 +91,7 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
   c.setClip({0, 0, std::max(target.clientWidth(), 0), std::max(target.clientHeight(), 0)});
   c.setOrigin(-ox, oy);
   endRunningText(c);
+  target.showDrawing();
   return result;
 }
 

@@ -150,6 +150,7 @@ int64_t runTransition(EffectTarget& target, const TransitionRequest& request) {
       for (int64_t k = 0; k < steps; ++k) {
         target.restartStepClock();
         drawStep(c, g, effect, k);
+        target.showDrawing();
         // A jump made meanwhile is followed once the effect is over, so the result is unused.
         (void)target.waitStep(pause);
       }
@@ -165,6 +166,7 @@ int64_t runTransition(EffectTarget& target, const TransitionRequest& request) {
   }
   c.setPenStyle(0);
   c.setPenWidth(1);
+  target.showDrawing();
   return steps;
 }
 
