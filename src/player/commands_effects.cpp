@@ -1,17 +1,88 @@
 // The transition effects and the scrolling text.
-// Each command takes its arguments; what it does comes with its layer.
 
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/text_codec.h"
+#include "platform/trace.h"
 #include "player/arguments.h"
 #include "player/commands.h"
+#include "player/effects/effect_commands.h"
+#include "player/effects/effect_target.h"
+#include "player/effects/running_text.h"
+#include "player/effects/transition.h"
 #include "player/interpreter.h"
-#include "player/take_arguments.h"
 
 namespace mobi::player {
 
-void handleLauftext(Interpreter&, const Arguments& args) { takeArguments(args, Command::Lauftext); }
+namespace {
 
-void handleAusblenden(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::Ausblenden);
+constexpr int kRuntimeErrorRunningTextInSubWindow = 6;
+
+// A later repaint replays the sheet up to and including this line, which is skipped then, so the
+// box is repainted without the running text.
+void extendPaintBlock(Interpreter& in, double position) {
+  const int window = in.state().currentWindow;
+  if (window < 0 || window >= kPaintBlocks) return;
+  PaintBlock& block = in.tables().paintBlocks[static_cast<size_t>(window)];
+  block.end = std::max(block.end, position);
+}
+
+}  // namespace
+
+namespace effects {
+
+void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
+  InterpreterState& st = in.state();
+  // The editor draws a sheet's running text as a framed text; a running one would hold the
+  // editor in its loop with nothing to end it.
+  if (in.flags().editView) return;
+  if (st.repainting) {
+    if (target) endRunningText(target->canvas());
+    return;
+  }
+  RunningTextRequest request;
+  request.passes = args.n(0);
+  request.pause = args.r(1);
+  request.x1 = args.n(2);
+  request.y1 = args.n(3);
+  request.x2 = args.n(4);
+  request.y2 = args.n(5);
+  if (st.subWindowMode) {
+    st.errorContext.clear();
+    in.reportRuntimeError(kRuntimeErrorRunningTextInSubWindow);
+    if (target) endRunningText(target->canvas());
+    return;
+  }
+  request.text = decodeText(args.s(6));
+  extendPaintBlock(in, static_cast<double>(in.reader().position()));
+  if (!target) return;
+  const RunningTextResult result = runRunningText(*target, request);
+  platform::trace("lauftext passes=" + formatInt(request.passes) +
+                  " interrupted=" + (result.interrupted ? "1" : "0"));
+}
+
+void runAusblenden(Interpreter& in, const Arguments& args, EffectTarget* target) {
+  if (in.flags().editView) return;
+  TransitionRequest request;
+  request.effect = args.n(0);
+  request.pause = args.r(1);
+  request.colour1 = static_cast<platform::Colour>(args.nL(2));
+  request.colour2 = static_cast<platform::Colour>(args.nL(3));
+  request.step = args.nL(4);
+  if (!target) return;
+  const int64_t steps = runTransition(*target, request);
+  platform::trace("effect " + formatInt(request.effect) + " steps=" + formatInt(steps));
+}
+
+}  // namespace effects
+
+void handleLauftext(Interpreter& in, const Arguments& args) {
+  effects::runLauftext(in, args, effects::currentEffectTarget(in));
+}
+
+void handleAusblenden(Interpreter& in, const Arguments& args) {
+  effects::runAusblenden(in, args, effects::currentEffectTarget(in));
 }
 
 }  // namespace mobi::player

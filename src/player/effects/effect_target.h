@@ -1,0 +1,50 @@
+#pragma once
+// What the transition effects and the running text need of the window they draw into: its
+// canvas, its client size, its scroll offsets, a way to keep pending repaints from painting over
+// the animation, and the timed wait between two steps. The window layer supplies it for the
+// current window; tests supply one over a plain image.
+
+#include "platform/canvas.h"
+
+namespace mobi::player {
+
+class Interpreter;
+
+namespace effects {
+
+class EffectTarget {
+ public:
+  virtual ~EffectTarget() = default;
+
+  // The drawing context of the current window, with the window's drawing state (colours, pen,
+  // font, clip, origin) as the drawing commands left it.
+  virtual platform::Canvas& canvas() = 0;
+  virtual int clientWidth() const = 0;
+  virtual int clientHeight() const = 0;
+  // The scroll offsets in the interpreter's convention: the visible content runs from x =
+  // offsetX and from y = -offsetY (offsetX >= 0, offsetY <= 0).
+  virtual int offsetX() const = 0;
+  virtual int offsetY() const = 0;
+
+  // Marks the whole client area as painted, so that no repaint request queued meanwhile
+  // replays the sheet over the animation.
+  virtual void markClientValid() = 0;
+
+  // The pixels drawn so far shall reach the screen: called after each step's drawing, before
+  // its wait, and when the animation ends. A window that shows its backing image on every
+  // pass of the event loop needs nothing here.
+  virtual void showDrawing() {}
+
+  // The timed wait between two steps. restartStepClock() starts the step: the following
+  // waitStep(seconds) ends seconds after it, so the drawing done in between is part of the
+  // pause. Window events are handled during the wait; it returns true when a user action made a
+  // jump or quitting was confirmed.
+  virtual void restartStepClock() = 0;
+  virtual bool waitStep(double seconds) = 0;
+};
+
+// The target for the current window of a run, or nullptr while no window can be drawn into.
+EffectTarget* currentEffectTarget(Interpreter& in);
+
+}  // namespace effects
+}  // namespace mobi::player

@@ -1,0 +1,23 @@
+#include "player/effects/interpreter_effect_target.h"
+
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "player/interpreter.h"
+
+namespace mobi::player::effects {
+
+void InterpreterEffectTarget::restartStepClock() {
+  m_schedule.restart(platform::Clock::instance().nowMs());
+}
+
+bool InterpreterEffectTarget::waitStep(double seconds) {
+  const double left = m_schedule.remainingMs(seconds, platform::Clock::instance().nowMs());
+  if (m_in.eventLoop().waitTimed(left / 1000.0)) return true;
+  if (platform::EventQueue::instance().timeLimitPassedWhileRunning()) {
+    m_in.state().quitConfirmed = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace mobi::player::effects

@@ -1,0 +1,98 @@
+#include "player/effects/running_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "player/effects/effect_target.h"
+
+namespace mobi::player::effects {
+
+using platform::Canvas;
+using platform::Rect;
+
+namespace {
+
+// Widths of single characters in the font of the animation, measured once each: the font does
+// not change while the text runs.
+class CharWidths {
+ public:
+  explicit CharWidths(const Canvas& canvas) : m_canvas(canvas) { m_widths.fill(-1); }
+  int operator()(char c) {
+    int& w = m_widths[static_cast<unsigned char>(c)];
+    if (w < 0) w = std::max(m_canvas.textWidth(std::string_view(&c, 1)), 0);
+    return w;
+  }
+
+ private:
+  const Canvas& m_canvas;
+  std::array<int, 256> m_widths;
+};
+
+}  // namespace
+
+void endRunningText(Canvas& canvas) {
+  canvas.setDrawMode(platform::DrawMode::Copy);
+  canvas.setTextBackground(platform::TextBackground::Opaque);
+}
+
+RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest& request) {
+  Canvas& c = target.canvas();
+  const int ox = target.offsetX(), oy = target.offsetY();
+  const double pause = request.pause > 0 ? request.pause : 0.0;
+  c.setDrawMode(platform::DrawMode::Copy);
+  c.setTextBackground(platform::TextBackground::Transparent);
+  // The box is given in content coordinates; the window shows them shifted by its scroll
+  // offsets, and so does the drawing origin.
+  const Rect box{request.x1 - ox, request.y1 + oy, request.x2 - ox, request.y2 + oy};
+  c.setOrigin(-ox, oy);
+  c.setClip(box);
+
+  const std::string& t = request.text;
+  const int64_t length = static_cast<int64_t>(t.size());
+  // Positions past the end of the text are blanks: three after it, and one more for the
+  // character that follows the last of them.
+  auto charAt = [&](int64_t i) { return i < length ? t[static_cast<size_t>(i)] : ' '; };
+  CharWidths width(c);
+  const int top = request.y2 - c.fontMetrics().lineHeight();
+
+  RunningTextResult result;
+  int64_t i = 0;
+  bool waitedThisPass = false;
+  while (!result.interrupted && (request.passes == 0 || result.completedPasses < request.passes)) {
+    const char cur = charAt(i), next = charAt(i + 1);
+    c.textOut(request.x2 - width(cur) - 2, top, std::string_view(&cur, 1));
+    // The text moves left by the width of the next character, which then fits in at the edge.
+    const int steps = width(next);
+    for (int k = 0; k < steps; ++k) {
+      target.restartStepClock();
+      c.scrollRect(box, -1, 0);
+      target.markClientValid();
+      target.showDrawing();
+      ++result.pixelSteps;
+      waitedThisPass = true;
+      if (target.waitStep(pause)) {
+        result.interrupted = true;
+        break;
+      }
+    }
+    if (++i > length + kTrailingBlanks - 1) {
+      i = 0;
+      ++result.completedPasses;
+      // A font whose every character is zero wide would spin without ever looking at the
+      // events; one wait per pass keeps the program answering.
+      if (!waitedThisPass && !result.interrupted) {
+        target.restartStepClock();
+        result.interrupted = target.waitStep(pause);
+      }
+      waitedThisPass = false;
+    }
+  }
+
+  c.setClip({0, 0, std::max(target.clientWidth(), 0), std::max(target.clientHeight(), 0)});
+  c.setOrigin(-ox, oy);
+  endRunningText(c);
+  target.showDrawing();
+  return result;
+}
+
+}  // namespace mobi::player::effects
