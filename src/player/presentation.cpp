@@ -2,6 +2,7 @@
 
 #include "player/interpreter.h"
 #include "player/label_index.h"
+#include "player/presentation_window.h"
 
 namespace mobi::player {
 
@@ -10,15 +11,18 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
   in.tables().indexName = LabelIndex::indexNameFor(scriptPath);
   in.labelIndex().setPath(in.tables().indexName);
   in.resetForRun();
+  in.windows().resetForRun();
   in.runScript(scriptPath);
   bool opened = in.openFailure().empty();
+  // The pictures and the SCHRIFT( font of the run go with it; the windows stay as they are.
+  in.windows().resetForRun();
   in.tables().reset();
   return opened;
 }
 
 void Interpreter::closePresentation() {
-  // The presentation window and the media devices join here with their layers; the flags of a
-  // closed presentation are all this step keeps.
+  // The edit view draws into the editor's window, which is not ours to close.
+  if (m_flags.standalone) closePresentationWindows(*this);
   m_state.subWindowExists = false;
   m_state.subWindowMode = false;
 }
