@@ -560,6 +560,20 @@ void showPictureControl(int number, const Rect& rect, const PixelImage& picture,
   control->show();
 }
 
+int childControlCount(int number) {
+  QWidget* client = nullptr;
+  if (WindowFrame* f = frameOf(number)) {
+    client = f->client;
+  } else if (const RegisteredWindow* r = registeredWindow(number)) {
+    client = r->client;
+  }
+  if (!client) return 0;
+  int count = 0;
+  for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!dynamic_cast<WindowFrame*>(child)) ++count;
+  return count;
+}
+
 bool mouseButtonsDown() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
 void lendWindow(int number, PixelImage* image) {

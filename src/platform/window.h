@@ -72,6 +72,9 @@ void destroyChildControls(int number);
 // is given the new picture instead of a second control being made.
 void showPictureControl(int number, const Rect& rect, const PixelImage& picture, bool reuse);
 
+// How many child controls the window holds (child windows such as the sub-window not counted).
+int childControlCount(int number);
+
 // Whether a mouse button is held down.
 bool mouseButtonsDown();
 
