@@ -256,6 +256,20 @@ void Canvas::lineTo(int x, int y) {
   if (!pen.visible || from == m_position) return;
   Rect a = Impl::device(*this, from.x, from.y, x, y);
   if (pen.width == 1 && Impl::lineDevice(*this, a.left, a.top, a.right, a.bottom, pen)) return;
+  if (pen.width > 1 && (a.top == a.bottom || a.left == a.right)) {
+    // A wide level or upright line is a band centred on it, reaching half the pen beyond its
+    // ends: the painter's round caps left single pixels out at the window's edge, where
+    // gradients and frames start.
+    const int before = pen.width / 2;
+    Rect band =
+        a.top == a.bottom
+            ? Rect{std::min(a.left, a.right) - before, a.top - before,
+                   std::max(a.left, a.right) - before + pen.width, a.top - before + pen.width}
+            : Rect{a.left - before, std::min(a.top, a.bottom) - before, a.left - before + pen.width,
+                   std::max(a.top, a.bottom) - before + pen.width};
+    Impl::fillDevice(*this, band, m_foreground, m_mode);
+    return;
+  }
   Impl::strokeAndFill(*this, pen, false, [&](QPainter& p, bool) {
     if (pen.width <= 1) {
       p.drawLine(QPoint(a.left, a.top), QPoint(a.right, a.bottom));

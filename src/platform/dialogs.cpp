@@ -20,6 +20,7 @@ namespace mobi::platform {
 namespace {
 
 std::string g_caption = "MOBIPLAY";
+void (*g_beforeBox)() = nullptr;
 
 std::vector<std::string> splitButtons(std::string_view buttons) {
   std::vector<std::string> out;
@@ -73,8 +74,11 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
 
 void setDialogCaption(std::string_view caption) { g_caption = caption; }
 
+void setBeforeMessageBoxHook(void (*hook)()) { g_beforeBox = hook; }
+
 int messageBox(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   EventQueue::instance().processPending();
+  if (g_beforeBox) g_beforeBox();
   std::vector<std::string> captions = splitButtons(buttons);
   int count = static_cast<int>(captions.size());
   int def = (defaultButton >= 1 && defaultButton <= count) ? defaultButton : 1;

@@ -25,6 +25,9 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
 // The file chooser for one pattern ("*.PRX"); an empty result means cancelled.
 std::string chooseFile(std::string_view pattern, std::string_view title);
 
+// Called before every message box shows (the snapshots of an automated run); nullptr for none.
+void setBeforeMessageBoxHook(void (*hook)());
+
 // The caption of the program's boxes ("MOBIPLAY").
 void setDialogCaption(std::string_view caption);
 

@@ -1,44 +1,106 @@
 // The window commands: the presentation window, its paint blocks and the sub-window.
-// Each command takes its arguments; what it does comes with its layer.
 
+#include "platform/window.h"
+#include "platform/window_registry.h"
 #include "player/arguments.h"
 #include "player/commands.h"
 #include "player/interpreter.h"
-#include "player/take_arguments.h"
+#include "player/paint_blocks.h"
+#include "player/presentation_window.h"
+#include "player/sub_window.h"
 
 namespace mobi::player {
 
-void handleBeginn(Interpreter&, const Arguments& args) { takeArguments(args, Command::Beginn); }
+void handleBeginn(Interpreter& in, const Arguments&) { beginPresentation(in); }
 
-void handleNewWindow(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::NewWindow);
+void handleNewWindow(Interpreter& in, const Arguments&) {
+  resetWindow(in);
+  recordPaintStart(in, in.state().currentWindow);
 }
 
-void handleClr(Interpreter&, const Arguments& args) { takeArguments(args, Command::Clr); }
-
-void handlePaintStart(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::PaintStart);
+void handleClr(Interpreter& in, const Arguments& args) {
+  const platform::Colour colour = static_cast<uint32_t>(args.nL(0));
+  InterpreterState& st = in.state();
+  WindowState& w = in.windows();
+  platform::Canvas& c = w.target(st.subWindowMode);
+  c.setDrawMode(platform::DrawMode::Copy);
+  c.setForeground(colour);
+  c.setBackground(colour);
+  // The visible area, with the presentation window's client size also in the sub-window.
+  const int left = st.subWindowMode ? st.subScrollX : st.offsetX;
+  const int top = st.subWindowMode ? -st.subScrollY : -st.offsetY;
+  c.fillRect({left, top, w.clientWidth + left, w.clientHeight + top}, colour);
+  c.setForeground(0x000000);
 }
 
-void handlePaintEnd(Interpreter&, const Arguments& args) { takeArguments(args, Command::PaintEnd); }
-
-void handleWindowSet(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::WindowSet);
+void handlePaintStart(Interpreter& in, const Arguments&) {
+  if (in.state().repainting) return;
+  recordPaintStart(in, in.state().currentWindow);
 }
 
-void handleCloseWindow(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::CloseWindow);
+void handlePaintEnd(Interpreter& in, const Arguments&) {
+  if (in.state().repainting) return;
+  recordPaintEnd(in, in.state().currentWindow);
 }
 
-void handleUnterfenster(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::Unterfenster);
+void handleWindowSet(Interpreter& in, const Arguments& args) {
+  (void)args.nL(0);
+  in.state().subWindowLabel.clear();
+  in.state().subWindowMode = false;
 }
 
-void handleUFenstEnd(Interpreter&, const Arguments& args) {
-  takeArguments(args, Command::UFenstEnd);
+void handleCloseWindow(Interpreter& in, const Arguments&) {
+  InterpreterState& st = in.state();
+  if (st.repainting) return;
+  RunTables& t = in.tables();
+  WindowState& w = in.windows();
+  for (int& handle : t.pictures) {
+    w.pictures.free(handle);
+    handle = 0;
+  }
+  if (w.scrollBars && !in.flags().editView) {
+    platform::setScrollPosition(platform::kPresentationWindow, true, 0);
+    platform::setScrollPosition(platform::kPresentationWindow, false, 0);
+  }
+  resetWindow(in);
+  if (w.mainWindow()) platform::destroyChildControls(w.mainWindow());
 }
 
-void handleUFenster(Interpreter&, const Arguments& args) { takeArguments(args, Command::UFenster); }
+void handleUnterfenster(Interpreter& in, const Arguments& args) {
+  InterpreterState& st = in.state();
+  WindowState& w = in.windows();
+  const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
+  st.subWindowX = static_cast<int16_t>(x1 - st.offsetX);
+  st.subWindowY = static_cast<int16_t>(y1 + st.offsetY);
+  w.subWidth = static_cast<int16_t>(x2 - x1);
+  w.subHeight = static_cast<int16_t>(y2 - y1);
+  st.subScrollX = 0;
+  st.subScrollY = 0;
+}
+
+void handleUFenster(Interpreter& in, const Arguments& args) {
+  InterpreterState& st = in.state();
+  st.subWindowLabel = "UFENSTER_X." + args.s(0) + ".X";
+  if (st.subWindowExists) {
+    platform::setScrollPosition(platform::kSubWindow, true, 0);
+    platform::setScrollPosition(platform::kSubWindow, false, 0);
+  }
+  st.subScrollX = 0;
+  st.subScrollY = 0;
+  openSubWindow(in);
+}
+
+void handleUFenstEnd(Interpreter& in, const Arguments&) {
+  InterpreterState& st = in.state();
+  WindowState& w = in.windows();
+  if (st.subWindowExists) {
+    platform::setScrollRange(platform::kSubWindow, true, 0, w.subContentHeight);
+    platform::setScrollRange(platform::kSubWindow, false, 0, w.subContentWidth);
+  }
+  makeMainCurrent(in);
+  if (!in.reader().empty()) in.reader().seek(static_cast<int64_t>(st.returnMark));
+  st.subWindowMode = false;
+}
 
 void handleProjekteigenschaften(Interpreter& in, const Arguments&) {
   in.state().properties = in.rawLine();

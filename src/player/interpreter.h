@@ -12,6 +12,7 @@
 #include "player/label_index.h"
 #include "player/run_tables.h"
 #include "player/script_reader.h"
+#include "player/window_state.h"
 
 namespace mobi::player {
 
@@ -57,6 +58,7 @@ class Interpreter {
   LabelIndex& labelIndex() { return m_index; }
   ArgumentList& arguments() { return m_args; }
   EventLoop& eventLoop() { return m_eventLoop; }
+  WindowState& windows() { return m_windows; }
   int level() const { return m_reader.levels(); }
 
   // The state a run starts from: level 0, nothing repainting, no sub-window.
@@ -94,6 +96,7 @@ class Interpreter {
   LabelIndex m_index;
   ArgumentList m_args;
   EventLoop m_eventLoop;
+  WindowState m_windows;
   std::string m_raw;
   std::string m_command;
   std::string m_openFailure;

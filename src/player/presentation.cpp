@@ -3,6 +3,7 @@
 #include "player/interpreter.h"
 #include "player/label_index.h"
 #include "player/media_link.h"
+#include "player/presentation_window.h"
 
 namespace mobi::player {
 
@@ -11,14 +12,18 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
   in.tables().indexName = LabelIndex::indexNameFor(scriptPath);
   in.labelIndex().setPath(in.tables().indexName);
   in.resetForRun();
+  in.windows().resetForRun();
   in.runScript(scriptPath);
   bool opened = in.openFailure().empty();
+  // The pictures and the SCHRIFT( font of the run go with it; the windows stay as they are.
+  in.windows().resetForRun();
   in.tables().reset();
   return opened;
 }
 
 void Interpreter::closePresentation() {
-  // The presentation window joins here with the window layer.
+  // The edit view draws into the editor's window, which is not ours to close.
+  if (m_flags.standalone) closePresentationWindows(*this);
   m_state.subWindowExists = false;
   m_state.subWindowMode = false;
   if (m_state.mediaUsed) {

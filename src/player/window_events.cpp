@@ -1,13 +1,136 @@
 #include "player/window_events.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/snapshot.h"
+#include "platform/trace.h"
+#include "platform/window.h"
+#include "platform/window_registry.h"
 #include "player/interpreter.h"
+#include "player/paint_blocks.h"
+#include "player/presentation_window.h"
+#include "player/sub_window.h"
 
 namespace mobi::player {
 
-// The windows, their paint blocks and scrolling arrive with the window layer.
-void handleRepaintRequest(Interpreter&, int) {}
-void handleScrollAction(Interpreter&, const platform::Event&) {}
-void prepareScrollRanges(Interpreter&) {}
-void Interpreter::extendContent(int, int, int, int) {}
+using platform::ScrollAction;
+
+namespace {
+
+int lineStep(int client, int32_t content) {
+  return std::min(client, std::max(1, static_cast<int>(0.2 * content)));
+}
+
+int pageStep(int extent) { return std::max(1, extent - 20); }
+
+// Applies one step: up and left move toward offset 0, down and right away from it. The result
+// is the new position in scroll-bar terms (0 up to the content size).
+int64_t stepped(int64_t position, ScrollAction action, int line, int page, int thumb) {
+  switch (action) {
+    case ScrollAction::LineUp: return position - line;
+    case ScrollAction::LineDown: return position + line;
+    case ScrollAction::PageUp: return position - page;
+    case ScrollAction::PageDown: return position + page;
+    case ScrollAction::Thumb: return thumb;
+  }
+  return position;
+}
+
+void traceScroll(int window, int x, int y) {
+  platform::trace("scroll " + std::to_string(window) + " x=" + std::to_string(x) +
+                  " y=" + std::to_string(y));
+}
+
+void scrollPresentation(Interpreter& in, const platform::Event& e) {
+  InterpreterState& st = in.state();
+  WindowState& w = in.windows();
+  if (!w.scrollBars || !w.hasMain()) return;
+  if (e.vertical) {
+    int line = lineStep(w.clientHeight, w.contentHeight);
+    int64_t pos = stepped(-int64_t{st.offsetY}, e.scroll, line, pageStep(w.clientHeight), e.thumb);
+    st.offsetY = static_cast<int>(-std::clamp<int64_t>(pos, 0, w.contentHeight));
+  } else {
+    int line = lineStep(w.clientWidth, w.contentWidth);
+    int64_t pos = stepped(st.offsetX, e.scroll, line, pageStep(w.clientWidth), e.thumb);
+    st.offsetX = static_cast<int>(std::clamp<int64_t>(pos, 0, w.contentWidth));
+  }
+  platform::setScrollPosition(platform::kPresentationWindow, true, -st.offsetY);
+  platform::setScrollPosition(platform::kPresentationWindow, false, st.offsetX);
+  traceScroll(platform::kPresentationWindow, st.offsetX, st.offsetY);
+  platform::Canvas& c = w.main();
+  c.setClip({0, 0, w.clientWidth, w.clientHeight});
+  c.setOrigin(-st.offsetX, st.offsetY);
+  destroySubWindow(in);
+  platform::destroyChildControls(w.mainWindow());
+  replayPaintBlock(in, w.mainWindow(), false);
+}
+
+void scrollSubWindow(Interpreter& in, const platform::Event& e) {
+  InterpreterState& st = in.state();
+  WindowState& w = in.windows();
+  if (!st.subWindowExists || w.replaying) return;
+  if (e.vertical) {
+    int64_t pos = stepped(-int64_t{st.subScrollY}, e.scroll, 30, pageStep(w.subHeight), e.thumb);
+    st.subScrollY = static_cast<int>(-std::clamp<int64_t>(pos, 0, w.subContentHeight));
+  } else {
+    int line = lineStep(w.subWidth, w.subContentWidth);
+    int64_t pos = stepped(st.subScrollX, e.scroll, line, pageStep(w.subWidth), e.thumb);
+    st.subScrollX = static_cast<int>(std::clamp<int64_t>(pos, 0, w.subContentWidth));
+  }
+  platform::setScrollPosition(platform::kSubWindow, true, -st.subScrollY);
+  platform::setScrollPosition(platform::kSubWindow, false, st.subScrollX);
+  traceScroll(platform::kSubWindow, st.subScrollX, st.subScrollY);
+  w.replaying = true;
+  refreshSubWindow(in);
+  w.replaying = false;
+}
+
+}  // namespace
+
+void handleRepaintRequest(Interpreter& in, int window) {
+  WindowState& w = in.windows();
+  if (window == platform::kSubWindow) {
+    if (w.replaying || !in.state().subWindowExists) return;
+    platform::trace("repaint " + std::to_string(window));
+    w.replaying = true;
+    refreshSubWindow(in);
+    w.replaying = false;
+    return;
+  }
+  if (window >= 21 && window <= 30) replayPaintBlock(in, window, true);
+}
+
+void handleScrollAction(Interpreter& in, const platform::Event& e) {
+  if (e.window == platform::kSubWindow)
+    scrollSubWindow(in, e);
+  else if (e.window == platform::kPresentationWindow)
+    scrollPresentation(in, e);
+}
+
+void prepareScrollRanges(Interpreter& in) {
+  const WindowState& w = in.windows();
+  if (w.scrollBars && platform::windowOpen(platform::kPresentationWindow)) {
+    platform::setScrollRange(platform::kPresentationWindow, true, 0, w.contentHeight);
+    platform::setScrollRange(platform::kPresentationWindow, false, 0, w.contentWidth);
+  }
+  if (in.state().subWindowExists) {
+    platform::setScrollRange(platform::kSubWindow, true, 0, w.subContentHeight);
+    platform::setScrollRange(platform::kSubWindow, false, 0, w.subContentWidth);
+  }
+  // The program is about to block for the user: what the user sees now is a snapshot.
+  platform::writeSnapshot();
+}
+
+void Interpreter::extendContent(int x1, int y1, int x2, int y2) {
+  WindowState& w = m_windows;
+  if (m_state.subWindowMode) {
+    w.subContentWidth = std::max({w.subContentWidth, x1, x2});
+    w.subContentHeight = std::max({w.subContentHeight, y1, y2});
+  } else {
+    w.contentWidth = std::max({w.contentWidth, x1, x2});
+    w.contentHeight = std::max({w.contentHeight, y1, y2});
+  }
+}
 
 }  // namespace mobi::player

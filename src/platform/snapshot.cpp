@@ -1,0 +1,56 @@
+#include "platform/snapshot.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "common/cp1252.h"
+#include "platform/automation_options.h"
+#include "platform/dialogs.h"
+#include "platform/trace.h"
+#include "platform/window_registry.h"
+#include "platform/window_registry_qt.h"
+
+namespace mobi::platform {
+
+namespace {
+
+std::optional<std::string> g_directory;
+int g_number = 0;
+
+const std::string& directory() { return g_directory ? *g_directory : snapshotDirectory(); }
+
+}  // namespace
+
+void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDir; }
+
+void resetSnapshotNumbering() { g_number = 0; }
+
+std::string writeSnapshot() {
+  const std::string& dir = directory();
+  if (dir.empty()) return {};
+  const RegisteredWindow* window = registeredWindow(kViewerWindow);
+  if (!window || !window->client) window = registeredWindow(kPresentationWindow);
+  if (!window || !window->client) return {};
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d.png", ++g_number);
+  std::string file = dir;
+  if (!file.empty() && file.back() != '/') file += '/';
+  file += name;
+  // The widget draws itself and its children, so controls and the sub-window are in the picture.
+  QPixmap picture = window->client->grab();
+  picture.save(QString::fromStdString(file), "PNG");
+  trace("snapshot " + Trace::quote(fromUtf8(file)));
+  return file;
+}
+
+void installSnapshotHook() {
+  setBeforeMessageBoxHook([] { writeSnapshot(); });
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,22 @@
+#pragma once
+// Snapshots of an automated run (--snapshot DIR): each time the program starts to block for the
+// user, the picture a person would see of the presentation window's client area, controls
+// included (of the picture viewer while it is open), goes to DIR/0001.png, DIR/0002.png, ...
+
+#include <string>
+
+namespace mobi::platform {
+
+// Writes the next snapshot when a snapshot directory is set and a window to take is open.
+// Returns the file written (empty when none).
+std::string writeSnapshot();
+
+// Tests name the directory here; otherwise it is the one given with --snapshot.
+void setSnapshotDirectory(const std::string& nativeDir);
+// Numbering starts again at 0001.
+void resetSnapshotNumbering();
+
+// Makes message boxes write a snapshot before they show. Called when a window opens.
+void installSnapshotHook();
+
+}  // namespace mobi::platform

@@ -1,0 +1,65 @@
+#include "player/paint_blocks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/trace.h"
+#include "player/interpreter.h"
+#include "player/presentation_window.h"
+#include "player/sub_window.h"
+
+namespace mobi::player {
+
+namespace {
+
+PaintBlock* blockOf(Interpreter& in, int window) {
+  if (window < 0 || window >= kPaintBlocks) return nullptr;
+  return &in.tables().paintBlocks[static_cast<size_t>(window)];
+}
+
+}  // namespace
+
+void recordPaintStart(Interpreter& in, int window) {
+  if (PaintBlock* b = blockOf(in, window); b && !in.reader().empty())
+    b->start = in.reader().position();
+}
+
+void recordPaintEnd(Interpreter& in, int window) {
+  if (PaintBlock* b = blockOf(in, window); b && !in.reader().empty())
+    b->end = in.reader().position();
+}
+
+void extendPaintBlock(Interpreter& in, double position) {
+  if (PaintBlock* b = blockOf(in, in.state().currentWindow)) b->end = std::max(b->end, position);
+}
+
+void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
+  WindowState& w = in.windows();
+  InterpreterState& st = in.state();
+  PaintBlock* block = blockOf(in, window);
+  if (w.replaying || !block || in.reader().empty()) return;
+  // Only a window that exists can be drawn again.
+  if (window != w.mainWindow() || !w.hasMain()) return;
+  w.replaying = true;
+  ScriptReader& reader = in.reader();
+  const double resume = reader.position();
+  if (block->end < block->start) block->end = resume;
+  reader.seek(static_cast<int64_t>(block->start));
+  if (asRepaint) {
+    st.repainting = true;
+    platform::trace("repaint " + std::to_string(window));
+  }
+  st.currentWindow = window;
+  settleMessages();
+  std::string line;
+  while (!reader.empty() && !reader.atEnd() && !st.stopLine && reader.position() < block->end) {
+    reader.readLine(line);
+    in.dispatch(line);
+  }
+  if (!reader.empty()) refreshSubWindow(in);
+  st.repainting = false;
+  if (!reader.empty()) reader.seek(static_cast<int64_t>(resume));
+  w.replaying = false;
+}
+
+}  // namespace mobi::player

@@ -1,0 +1,67 @@
+#include "player/window_state.h"
+
+#include "platform/window.h"
+#include "platform/window_registry.h"
+
+namespace mobi::player {
+
+WindowState::WindowState()
+    : m_scratch(1, 1), m_scratchCanvas(std::make_unique<platform::Canvas>(m_scratch)) {}
+
+WindowState::~WindowState() = default;
+
+void WindowState::resetForRun() {
+  m_main.reset();
+  m_sub.reset();
+  m_mainWindow = 0;
+  clientWidth = clientHeight = 0;
+  contentWidth = contentHeight = 1;
+  subContentWidth = subContentHeight = 1;
+  subWidth = subHeight = 0;
+  scrollBars = false;
+  replaying = false;
+  schriftFont = platform::Font();
+  hasSchriftFont = false;
+  palette = platform::LogicalPalette();
+  pictures.clear();
+}
+
+void WindowState::bindMain(int window) {
+  m_main.reset();
+  m_mainWindow = window;
+  if (platform::PixelImage* image = platform::windowImage(window))
+    m_main = std::make_unique<platform::Canvas>(*image);
+}
+
+void WindowState::bindSub() {
+  m_sub.reset();
+  if (platform::PixelImage* image = platform::windowImage(platform::kSubWindow))
+    m_sub = std::make_unique<platform::Canvas>(*image);
+}
+
+void WindowState::dropSub() { m_sub.reset(); }
+
+void WindowState::dropMain() {
+  m_main.reset();
+  m_mainWindow = 0;
+}
+
+void WindowState::touch(int window) { platform::invalidateWindow(window); }
+
+platform::Canvas& WindowState::main() {
+  if (!m_main) return *m_scratchCanvas;
+  touch(m_mainWindow);
+  return *m_main;
+}
+
+platform::Canvas& WindowState::sub() {
+  if (!m_sub) return *m_scratchCanvas;
+  touch(platform::kSubWindow);
+  return *m_sub;
+}
+
+int WindowState::targetWindow(bool subWindowMode) const {
+  return subWindowMode ? platform::kSubWindow : m_mainWindow;
+}
+
+}  // namespace mobi::player

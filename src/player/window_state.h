@@ -1,0 +1,81 @@
+#pragma once
+// What the interpreter keeps of its windows: the drawing contexts of the main window (window 30,
+// or the editor's sheet window in the edit view) and of the sub-window, the content sizes that
+// the scroll ranges come from, the sub-window's size, the font made by SCHRIFT(, the logical
+// palette and the pictures of the run. The scroll offsets and the sub-window's place live in
+// InterpreterState, where the controls read them.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/font.h"
+#include "platform/pixel_image.h"
+#include "player/picture_table.h"
+
+namespace mobi::player {
+
+class WindowState {
+ public:
+  WindowState();
+  ~WindowState();
+  WindowState(const WindowState&) = delete;
+  WindowState& operator=(const WindowState&) = delete;
+
+  // The run starts with no window, no pictures and no font of its own.
+  void resetForRun();
+
+  // --- drawing contexts
+  // A fresh drawing context on the main window's backing image (after the window was opened).
+  void bindMain(int window);
+  // A fresh drawing context on the sub-window's backing image.
+  void bindSub();
+  void dropSub();
+  void dropMain();
+  bool hasMain() const { return m_main != nullptr; }
+  int mainWindow() const { return m_mainWindow; }
+
+  // The main window's context, the sub-window's, and the one drawing goes to now; each call
+  // also tells the window that its picture is changing. Without a window, drawing lands in a
+  // scratch image nobody sees.
+  platform::Canvas& main();
+  platform::Canvas& sub();
+  platform::Canvas& target(bool subWindowMode) { return subWindowMode ? sub() : main(); }
+  // The window number the target draws into.
+  int targetWindow(bool subWindowMode) const;
+
+  // --- sizes
+  // The client size of the main window, taken when it is made current.
+  int clientWidth = 0;
+  int clientHeight = 0;
+  // Largest right and bottom coordinates drawn since the window was last cleared.
+  int32_t contentWidth = 1;
+  int32_t contentHeight = 1;
+  int32_t subContentWidth = 1;
+  int32_t subContentHeight = 1;
+  // The sub-window's size (its place is InterpreterState::subWindowX/Y).
+  int16_t subWidth = 0;
+  int16_t subHeight = 0;
+  // Whether window 30 was opened with scroll bars.
+  bool scrollBars = false;
+  // A paint block or a sub-window refresh is being replayed.
+  bool replaying = false;
+
+  // --- fonts, palette, pictures
+  platform::Font schriftFont;  // the font of the last SCHRIFT(
+  bool hasSchriftFont = false;
+  platform::LogicalPalette palette;
+  PictureTable pictures;
+
+ private:
+  void touch(int window);
+
+  std::unique_ptr<platform::Canvas> m_main;
+  std::unique_ptr<platform::Canvas> m_sub;
+  int m_mainWindow = 0;
+  platform::PixelImage m_scratch;
+  std::unique_ptr<platform::Canvas> m_scratchCanvas;
+};
+
+}  // namespace mobi::player

@@ -1,0 +1,154 @@
+// The window layer: client areas, menu bars, scroll bars, snapshots and the input actions that
+// reach windows.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMenuBar>
+#include <QWidget>
+#include <filesystem>
+
+#include "platform/automation.h"
+#include "platform/events.h"
+#include "platform/snapshot.h"
+#include "platform/window.h"
+#include "platform/window_registry.h"
+#include "platform/window_registry_qt.h"
+#include "support/temp_dir.h"
+
+using namespace mobi::platform;
+
+namespace {
+
+class WindowLayer : public ::testing::Test {
+ protected:
+  void SetUp() override { EventQueue::instance().discardAll(); }
+  void TearDown() override {
+    closeWindow(kPresentationWindow);
+    EventQueue::instance().discardAll();
+  }
+  static WindowSpec spec(FrameKind frame, bool scroll) {
+    WindowSpec s;
+    s.x = 10;
+    s.y = 20;
+    s.width = 300;
+    s.height = 200;
+    s.frame = frame;
+    s.scrollBars = scroll;
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowLayer, ClientAreasFollowTheOldMetrics) {
+  struct Case {
+    FrameKind frame;
+    bool scroll;
+    Size client;
+  } cases[] = {
+      {FrameKind::Popup, false, {298, 198}},
+      {FrameKind::Popup, true, {281, 181}},
+      {FrameKind::Caption, false, {298, 179}},
+      {FrameKind::Caption, true, {281, 162}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(openWindow(kPresentationWindow, spec(c.frame, c.scroll)));
+    EXPECT_EQ(clientSize(kPresentationWindow), c.client);
+    EXPECT_EQ(windowImage(kPresentationWindow)->size(), c.client);
+    EXPECT_EQ(hasScrollBars(kPresentationWindow), c.scroll);
+  }
+}
+
+TEST_F(WindowLayer, AMenuBarKeepsTheClientSize) {
+  ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Caption, false)));
+  const RegisteredWindow* w = registeredWindow(kPresentationWindow);
+  ASSERT_TRUE(w && w->setMenuBar);
+  auto* bar = new QMenuBar;
+  bar->addMenu("Datei");
+  w->setMenuBar(kPresentationWindow, bar);
+  EXPECT_EQ(clientSize(kPresentationWindow), (Size{298, 179}));
+  EXPECT_GT(w->frame->height(), 179 + 2);
+  w->setMenuBar(kPresentationWindow, nullptr);
+  EXPECT_EQ(clientSize(kPresentationWindow), (Size{298, 179}));
+  // A repaint request comes only from a changed client size.
+  EXPECT_FALSE(EventQueue::instance().poll().has_value());
+}
+
+TEST_F(WindowLayer, ChildWindowsCloseWithTheirParentAndControlsGoOnRequest) {
+  ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
+  WindowSpec sub;
+  sub.x = 50;
+  sub.y = 40;
+  sub.width = 100;
+  sub.height = 80;
+  sub.scrollBars = true;
+  sub.parent = kPresentationWindow;
+  ASSERT_TRUE(openWindow(kSubWindow, sub));
+  EXPECT_EQ(clientSize(kSubWindow), (Size{81, 61}));
+  new QWidget(registeredWindow(kPresentationWindow)->client);
+  EXPECT_EQ(childControlCount(kPresentationWindow), 1);
+  destroyChildControls(kPresentationWindow);
+  EXPECT_EQ(childControlCount(kPresentationWindow), 0);
+  EXPECT_TRUE(windowOpen(kSubWindow));
+  closeWindow(kPresentationWindow);
+  EXPECT_FALSE(windowOpen(kSubWindow));
+  EXPECT_EQ(registeredWindow(kSubWindow), nullptr);
+}
+
+TEST_F(WindowLayer, InputActionsReachTheWindows) {
+  ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, true)));
+  WindowSpec sub;
+  sub.x = 50;
+  sub.y = 40;
+  sub.width = 100;
+  sub.height = 80;
+  sub.scrollBars = true;
+  sub.parent = kPresentationWindow;
+  ASSERT_TRUE(openWindow(kSubWindow, sub));
+  Automation& a = Automation::instance();
+  std::string error;
+  ASSERT_TRUE(
+      a.parse("mouse 60 50\nmouse 10 10 right\nscroll v page+ sub\nrepaint 30\nclose\n", error));
+  for (int i = 0; i < 5; ++i) a.deliverNext();
+  std::vector<Event> got;
+  while (auto e = EventQueue::instance().poll()) got.push_back(*e);
+  ASSERT_EQ(got.size(), 7u);
+  EXPECT_EQ(got[0].kind, EventKind::MouseDown);
+  EXPECT_EQ(got[0].window, kSubWindow);
+  EXPECT_EQ(got[0].x, 60);  // client coordinates of window 30
+  EXPECT_EQ(got[0].buttons, kLeftButton);
+  EXPECT_EQ(got[1].kind, EventKind::MouseUp);
+  EXPECT_EQ(got[1].buttons, 0);
+  EXPECT_EQ(got[2].window, kPresentationWindow);
+  EXPECT_EQ(got[2].buttons, kRightButton);
+  EXPECT_EQ(got[4].kind, EventKind::Scroll);
+  EXPECT_EQ(got[4].window, kSubWindow);
+  EXPECT_EQ(got[4].scroll, ScrollAction::PageDown);
+  EXPECT_EQ(got[5].kind, EventKind::Repaint);
+  EXPECT_EQ(got[5].window, kPresentationWindow);
+  EXPECT_EQ(got[6].kind, EventKind::Close);
+  EXPECT_EQ(a.keyWindow(), kPresentationWindow);
+}
+
+TEST_F(WindowLayer, SnapshotsShowTheClientAreaWithItsChildren) {
+  mobi::test::TempDir dir;
+  setSnapshotDirectory(dir.str() + "/shots");
+  resetSnapshotNumbering();
+  ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
+  windowImage(kPresentationWindow)->fill(0x0000FF);
+  invalidateWindow(kPresentationWindow);
+  PixelImage picture(20, 10, 0xFF0000);
+  showPictureControl(kPresentationWindow, Rect::fromSize(5, 5, 20, 10), picture, false);
+  showPictureControl(kPresentationWindow, Rect::fromSize(5, 5, 20, 10), picture, true);
+  EXPECT_EQ(childControlCount(kPresentationWindow), 1);
+  std::string first = writeSnapshot();
+  std::string second = writeSnapshot();
+  setSnapshotDirectory("");
+  EXPECT_EQ(std::filesystem::path(first).filename(), "0001.png");
+  EXPECT_EQ(std::filesystem::path(second).filename(), "0002.png");
+  QImage shot(QString::fromStdString(first));
+  ASSERT_EQ(shot.size(), QSize(298, 198));
+  EXPECT_EQ(shot.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);    // red
+  EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFF, 0x0000FFu);  // the blue control
+}
