@@ -10,6 +10,7 @@
 #include "player/argument_list.h"
 #include "player/event_loop.h"
 #include "player/label_index.h"
+#include "player/print_form_session.h"
 #include "player/run_tables.h"
 #include "player/script_reader.h"
 
@@ -57,6 +58,7 @@ class Interpreter {
   LabelIndex& labelIndex() { return m_index; }
   ArgumentList& arguments() { return m_args; }
   EventLoop& eventLoop() { return m_eventLoop; }
+  PrintSession& printSession() { return m_printSession; }
   int level() const { return m_reader.levels(); }
 
   // The state a run starts from: level 0, nothing repainting, no sub-window.
@@ -94,6 +96,7 @@ class Interpreter {
   LabelIndex m_index;
   ArgumentList m_args;
   EventLoop m_eventLoop;
+  PrintSession m_printSession;
   std::string m_raw;
   std::string m_command;
   std::string m_openFailure;
