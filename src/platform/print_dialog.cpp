@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -24,6 +25,9 @@
 namespace mobi::platform {
 
 namespace {
+
+// The offscreen platform has no stacking order to change, and says so on every try.
+bool canRaise() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 QWidget* presentationFrame() {
   const RegisteredWindow* w = registeredWindow(kPresentationWindow);
@@ -206,7 +210,7 @@ PrintProgressDialog::~PrintProgressDialog() {
 void PrintProgressDialog::show() {
   if (!m_impl->window) return;
   m_impl->window->show();
-  m_impl->window->raise();
+  if (canRaise()) m_impl->window->raise();
 }
 
 void PrintProgressDialog::focusCancelButton() {
@@ -218,7 +222,7 @@ void PrintProgressDialog::setCounter(int32_t pages) {
 }
 
 void PrintProgressDialog::activate() {
-  if (!m_impl->window) return;
+  if (!m_impl->window || !canRaise()) return;
   m_impl->window->raise();
   m_impl->window->activateWindow();
 }
