@@ -190,22 +190,21 @@ bool Renderer::run() {
       pollForCancel();
       if (!m_cancelled) {
         m_printer.endPage();
-        endFrame();
+        m_frame = FrameState::None;  // the frame ends with its page
+        m_pageX = 0;
         if (m_c.progress) m_c.progress->activate();
-        ++m_c.pageCounter;
-        showCounter();
       } else {
         m_printer.discardPage();
-        ++m_c.pageCounter;
-        showCounter();
       }
+      ++m_c.pageCounter;
+      showCounter();
+      if (trimBlanks(m_remaining).empty()) break;
       // Ending a page resets the drawing context: colour, font and the transparent text
       // background come back for the next page.
       Canvas& next = canvas();
       next.setForeground(m_colour);
       next.setTextBackground(platform::TextBackground::Transparent);
       select(m_font ? *m_font : defaultFont());
-      if (trimBlanks(m_remaining).empty()) break;
     }
     m_step = 6;
     finish();
@@ -263,8 +262,6 @@ void Renderer::tagLoop() {
     const std::string before = m_line.substr(0, open);
     const std::string after = m_line.substr(close + 1);
     const PrintFont fontBefore = m_selected;
-    std::optional<PrintFont> replaced;
-    const std::optional<PrintFont> fontBeforeTag = m_font;
 
     performTag(tag);
 
@@ -292,9 +289,8 @@ void Renderer::tagLoop() {
     }
     m_line = after;
     canvas().setForeground(m_colour);
-    // The font a font tag replaced is given up here; fonts are shared, so letting go of the
-    // copy is all it takes.
-    (void)fontBeforeTag;
+    // A font a font tag replaced was let go when the tag set the new one: fonts are shared, and
+    // the last copy frees it.
     if (m_font) {
       select(*m_font);
       m_report = true;
@@ -481,10 +477,9 @@ bool Renderer::makeFont() {
 }
 
 void Renderer::finish() {
-  Canvas& cv = canvas();
-  cv.setTextBackground(platform::TextBackground::Opaque);
-  endFrame();
-  cv.setFont(m_printer.defaultFont());
+  // The last page has gone out; the drawing state of a page no one draws on any more needs no
+  // reset, so only the frame and the fonts are given up.
+  m_frame = FrameState::None;
   m_font.reset();
   PrintFontDescription& d = m_c.fontDescription;
   d.font.weight = 400;
