@@ -6,6 +6,7 @@
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/printer.h"
 #include "platform/trace.h"
 
 namespace mobi::platform {
@@ -55,6 +56,30 @@ bool parseAutomationOptions(int argc, char** argv, AutomationOptions& o, std::st
         return false;
       }
       o.maxTimeMs = v;
+    } else if (!std::strcmp(a, "--print-to")) {
+      if (!value(o.printToDir)) return false;
+    } else if (!std::strcmp(a, "--print-dpi")) {
+      std::string dpi;
+      long long v = 0;
+      if (!value(dpi)) return false;
+      if (!parseMs(dpi.c_str(), v) || v < 10 || v > 1200) {
+        error = "--print-dpi needs a resolution from 10 to 1200";
+        return false;
+      }
+      o.printDpi = static_cast<int>(v);
+    } else if (!std::strcmp(a, "--print-page")) {
+      std::string page;
+      long long w = 0, h = 0;
+      if (!value(page)) return false;
+      size_t x = page.find('x');
+      if (x == std::string::npos || !parseMs(page.substr(0, x).c_str(), w) ||
+          !parseMs(page.substr(x + 1).c_str(), h) || w < 1 || h < 1 ||
+          !PixelImage::sizeAllowed(w, h)) {
+        error = "--print-page needs a page size in pixels, WxH";
+        return false;
+      }
+      o.printPageWidth = static_cast<int>(w);
+      o.printPageHeight = static_cast<int>(h);
     } else if (!std::strncmp(a, "--", 2) && a[2]) {
       error = std::string("unknown option ") + a;
       return false;
@@ -85,6 +110,15 @@ bool startAutomation(const AutomationOptions& o, std::string& error) {
       return false;
     }
     g_snapshotDir = o.snapshotDir;
+  }
+  if (!o.printToDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.printToDir, ec);
+    if (ec) {
+      error = "cannot create print directory " + o.printToDir;
+      return false;
+    }
+    setImagePrinting({o.printToDir, o.printDpi, {o.printPageWidth, o.printPageHeight}});
   }
   return true;
 }

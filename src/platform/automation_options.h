@@ -1,6 +1,7 @@
 #pragma once
 // The automation options every program takes: --trace FILE, --input FILE, --virtual-time,
-// --max-time MS and --snapshot DIR.
+// --max-time MS and --snapshot DIR; --print-to DIR with --print-dpi N and --print-page WxH answer
+// every print dialog with an image printer.
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ struct AutomationOptions {
   std::string snapshotDir;
   bool virtualTime = false;
   std::optional<long long> maxTimeMs;
+  std::string printToDir;
+  int printDpi = 300;
+  int printPageWidth = 0;  // 0 x 0: A4 at the resolution
+  int printPageHeight = 0;
   std::vector<std::string> rest;  // everything else, in order (UTF-8 as given)
 };
 

@@ -10,6 +10,7 @@
 #include "player/argument_list.h"
 #include "player/event_loop.h"
 #include "player/label_index.h"
+#include "player/print_form_session.h"
 #include "player/run_tables.h"
 #include "player/script_reader.h"
 #include "player/window_state.h"
@@ -59,6 +60,7 @@ class Interpreter {
   ArgumentList& arguments() { return m_args; }
   EventLoop& eventLoop() { return m_eventLoop; }
   WindowState& windows() { return m_windows; }
+  PrintSession& printSession() { return m_printSession; }
   int level() const { return m_reader.levels(); }
 
   // The state a run starts from: level 0, nothing repainting, no sub-window.
@@ -97,6 +99,7 @@ class Interpreter {
   ArgumentList m_args;
   EventLoop m_eventLoop;
   WindowState m_windows;
+  PrintSession m_printSession;
   std::string m_raw;
   std::string m_command;
   std::string m_openFailure;

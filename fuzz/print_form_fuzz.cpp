@@ -1,0 +1,39 @@
+// Feeds arbitrary print forms to the renderer on a small image printer; message boxes answer by
+// themselves as in an automated run.
+#include <QApplication>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/automation.h"
+#include "platform/printer.h"
+#include "player/print_form_renderer.h"
+
+using namespace mobi;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QApplication app(*argc, *argv);
+  std::string error;
+  platform::Automation::instance().parse("", error);
+  platform::Automation::instance().setActive(true);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view form(reinterpret_cast<const char*>(data), std::min<size_t>(size, 32000));
+  platform::ImagePrinter::Options o;
+  o.dpi = 30;
+  o.page = platform::ImagePrinter::a4At(30);
+  o.keepPages = false;
+  platform::ImagePrinter printer(o);
+  int32_t counter = 0;
+  player::PrintFontDescription font;
+  printer.startJob("ZEP-Multimeadia");
+  player::PrintFormContext context{printer, counter, font, nullptr,
+                                   [] { return std::optional<platform::Event>(); }};
+  player::renderPrintForm(context, form);
+  printer.endJob();
+  return 0;
+}

@@ -1,0 +1,272 @@
+// The print dialog, the printer set-up form and the progress dialog "Drucken".
+
+#include "platform/print_dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/automation.h"
+#include "platform/printer_qt.h"
+#include "platform/qt_text.h"
+#include "platform/trace.h"
+#include "platform/window_registry.h"
+#include "platform/window_registry_qt.h"
+
+namespace mobi::platform {
+
+namespace {
+
+// The offscreen platform has no stacking order to change, and says so on every try.
+bool canRaise() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+QWidget* presentationFrame() {
+  const RegisteredWindow* w = registeredWindow(kPresentationWindow);
+  return w ? w->frame : nullptr;
+}
+
+}  // namespace
+
+// --- the print dialog
+
+std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
+  EventQueue::instance().processPending();
+  const ImagePrintingOptions& images = imagePrinting();
+  if (!images.directory.empty()) {
+    ImagePrinter::Options o;
+    o.dpi = std::max(1, images.dpi);
+    o.page =
+        images.page.width > 0 && images.page.height > 0 ? images.page : ImagePrinter::a4At(o.dpi);
+    o.directory = images.directory;
+    if (!PixelImage::sizeAllowed(o.page.width, o.page.height)) {
+      trace("printdialog -> failed");
+      return nullptr;
+    }
+    auto printer = std::make_unique<ImagePrinter>(o);
+    trace("printdialog -> " + Trace::quote(printer->name()));
+    return printer;
+  }
+  if (Automation::instance().active()) {
+    trace("printdialog -> cancelled");
+    return nullptr;
+  }
+
+  PrintSettings& settings = PrintSettings::instance();
+  // A printer that has gone away since the last dialog makes the dialog fail; it then starts
+  // once more from fresh settings, as the old dialog did after an extended error.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    QPrinter& qp = settings.impl().qPrinter();
+    qp.setCopyCount(std::max(1, copies));
+    QPrintDialog dialog(&qp, presentationFrame());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    if (dialog.exec() == QDialog::Accepted) {
+      copies = qp.copyCount();
+      // Every page is sent once; the count only travels to the next dialog.
+      qp.setCopyCount(1);
+      auto printer = makeSystemPrinter(qp);
+      trace("printdialog -> " + (printer ? Trace::quote(printer->name()) : "failed"));
+      return printer;
+    }
+    if (qp.isValid() || attempt == 1) break;
+    settings.reset();
+  }
+  trace("printdialog -> cancelled");
+  return nullptr;
+}
+
+bool printerSetup() {
+  EventQueue::instance().processPending();
+  if (!imagePrinting().directory.empty()) {
+    trace("printsetup -> image");
+    return true;
+  }
+  if (Automation::instance().active()) {
+    trace("printsetup -> cancelled");
+    return false;
+  }
+  QPrinter& qp = PrintSettings::instance().impl().qPrinter();
+  QPageSetupDialog dialog(&qp, presentationFrame());
+  bool ok = dialog.exec() == QDialog::Accepted;
+  trace(std::string("printsetup -> ") + (ok ? "confirmed" : "cancelled"));
+  return ok;
+}
+
+// --- the progress dialog
+
+namespace {
+
+// The dialog window: a modal frame that neither Escape nor the close box closes, because only
+// the cancel button ends printing, and only through the renderer.
+class ProgressWindow : public QDialog {
+ public:
+  explicit ProgressWindow(QWidget* parent) : QDialog(parent) {}
+
+ protected:
+  void reject() override {}
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+PrintProgressDialog* g_open = nullptr;
+
+void postCancelClick() {
+  Event e;
+  e.kind = EventKind::Command;
+  e.window = kPrintProgressWindow;
+  e.controlId = kPrintCancelButton;
+  e.notification = kNotifyClicked;
+  EventQueue::instance().post(e);
+}
+
+void installDelivery() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Automation::instance().addDelivery([](const InputAction& a) {
+    if (a.type != InputAction::Type::Click || a.number != kPrintCancelButton || !g_open)
+      return false;
+    postCancelClick();
+    return true;
+  });
+}
+
+}  // namespace
+
+struct PrintProgressDialog::Impl {
+  QPointer<ProgressWindow> window;
+  QLabel* text = nullptr;
+  QLabel* counter = nullptr;
+  QGroupBox* group = nullptr;
+  QPushButton* cancel = nullptr;
+};
+
+PrintProgressDialog::PrintProgressDialog() : m_impl(std::make_unique<Impl>()) {
+  installDelivery();
+  QWidget* owner = presentationFrame();
+  auto* w = new ProgressWindow(owner);
+  m_impl->window = w;
+  w->setWindowTitle(QStringLiteral("Drucken"));
+  w->setModal(false);
+  w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  // Dialog units of the dialog font: a quarter of its average character width across, an
+  // eighth of its character height down.
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  w->setFont(font);
+  QFontMetrics fm(font);
+  const double unitX =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+      52.0 / 4.0;
+  const double unitY = fm.height() / 8.0;
+  auto px = [&](int x, int y, int width, int height) {
+    return QRect(int(x * unitX), int(y * unitY), int(width * unitX), int(height * unitY));
+  };
+
+  m_impl->group = new QGroupBox(qtText("aktuelle Seite"), w);
+  m_impl->group->setGeometry(px(30, 5, 235, 95));
+  m_impl->text = new QLabel(qtText("folgende Seite wird zum drucken gesendet"), w);
+  m_impl->text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_impl->text->setWordWrap(true);
+  m_impl->text->setGeometry(px(65, 30, 175, 35));
+  m_impl->counter = new QLabel(QStringLiteral("0"), w);
+  m_impl->counter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_impl->counter->setGeometry(px(65, 70, 175, 20));
+  m_impl->cancel = new QPushButton(qtText("&Abbruch"), w);
+  m_impl->cancel->setGeometry(px(30, 115, 235, 35));
+  m_impl->cancel->setDefault(true);
+  m_impl->cancel->setAutoDefault(true);
+  QObject::connect(m_impl->cancel, &QPushButton::clicked, [] { postCancelClick(); });
+
+  QRect frame = px(70, 5, 310, 194);
+  QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+  w->setFixedSize(frame.size());
+  w->move(origin + frame.topLeft());
+  g_open = this;
+}
+
+PrintProgressDialog::~PrintProgressDialog() {
+  if (g_open == this) g_open = nullptr;
+  if (m_impl->window) {
+    m_impl->window->hide();
+    delete m_impl->window.data();
+  }
+  // A click that came too late is no one's business any more.
+  EventQueue::instance().processPending();
+}
+
+void PrintProgressDialog::show() {
+  if (!m_impl->window) return;
+  m_impl->window->show();
+  if (canRaise()) m_impl->window->raise();
+}
+
+void PrintProgressDialog::focusCancelButton() {
+  if (m_impl->window) m_impl->cancel->setFocus(Qt::OtherFocusReason);
+}
+
+void PrintProgressDialog::setCounter(int32_t pages) {
+  if (m_impl->window) m_impl->counter->setText(QString::number(pages));
+}
+
+void PrintProgressDialog::activate() {
+  if (!m_impl->window || !canRaise()) return;
+  m_impl->window->raise();
+  m_impl->window->activateWindow();
+}
+
+std::string PrintProgressDialog::controlText(int id) const {
+  if (!m_impl->window) return {};
+  switch (id) {
+    case kPrintProgressText: return fromQt(m_impl->text->text());
+    case kPrintProgressCounter: return fromQt(m_impl->counter->text());
+    case kPrintProgressGroup: return fromQt(m_impl->group->title());
+    case kPrintCancelButton: return fromQt(m_impl->cancel->text());
+    default: return {};
+  }
+}
+
+PrintProgressDialog::Geometry PrintProgressDialog::controlGeometry(int id) const {
+  QWidget* c = nullptr;
+  switch (id) {
+    case kPrintProgressText: c = m_impl->text; break;
+    case kPrintProgressCounter: c = m_impl->counter; break;
+    case kPrintProgressGroup: c = m_impl->group; break;
+    case kPrintCancelButton: c = m_impl->cancel; break;
+    default: break;
+  }
+  if (!m_impl->window || !c) return {};
+  QRect r = c->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+PrintProgressDialog::Geometry PrintProgressDialog::dialogGeometry() const {
+  if (!m_impl->window) return {};
+  QRect r = m_impl->window->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+bool PrintProgressDialog::isVisible() const {
+  return m_impl->window && m_impl->window->isVisible();
+}
+
+bool PrintProgressDialog::isOpen() { return g_open != nullptr; }
+
+bool isPrintCancelClick(const Event& e) {
+  return e.kind == EventKind::Command && e.window == kPrintProgressWindow &&
+         e.controlId == kPrintCancelButton && e.notification == kNotifyClicked;
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,25 @@
+#pragma once
+// Platform-private: the Qt side of the print settings and of the system's printers. Only code in
+// src/platform includes this header.
+
+#include <QPrinter>
+#include <memory>
+
+#include "platform/printer.h"
+
+namespace mobi::platform {
+
+struct PrintSettings::Impl {
+  // The printer with its set-up as the last dialog left it; made on first use.
+  std::unique_ptr<QPrinter> printer;
+  QPrinter& qPrinter();
+};
+
+// The highest resolution pages are rendered at: a page is one picture in memory, and 300 dpi
+// keeps an A4 page at 35 MB while one-pixel lines stay visible.
+inline constexpr int kMaxPrintDpi = 300;
+
+// A printer drawing context on the settings' printer (a system printer or a PDF file).
+std::unique_ptr<Printer> makeSystemPrinter(QPrinter& printer);
+
+}  // namespace mobi::platform
