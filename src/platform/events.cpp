@@ -77,6 +77,13 @@ void EventQueue::discardAll() {
   m_fifo.clear();
 }
 
+void EventQueue::discardRepaints(int window) {
+  pumpWindowSystem();
+  std::erase_if(m_fifo, [window](const Event& e) {
+    return e.kind == EventKind::Repaint && e.window == window;
+  });
+}
+
 std::optional<Event> EventQueue::poll() {
   pumpWindowSystem();
   Automation& automation = Automation::instance();

@@ -70,6 +70,8 @@ class EventQueue {
   void processPending();
   // Processes what is pending and throws away every queued record.
   void discardAll();
+  // Throws away the queued repaint requests of one window: its picture is valid.
+  void discardRepaints(int window);
 
   // --max-time: past this clock reading every wait ends with TimeLimit.
   void setTimeLimit(std::optional<int64_t> ms);

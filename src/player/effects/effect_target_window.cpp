@@ -1,9 +1,46 @@
+#include <memory>
+
+#include "platform/events.h"
 #include "player/effects/effect_target.h"
+#include "player/effects/interpreter_effect_target.h"
+#include "player/interpreter.h"
 
 namespace mobi::player::effects {
 
-// The presentation window's canvas comes with the window layer; until then the commands take
-// their arguments and draw nothing.
-EffectTarget* currentEffectTarget(Interpreter&) { return nullptr; }
+namespace {
+
+// The current drawing target of the run: window 30 (or the editor's window), or the sub-window
+// in sub-window mode, with the drawing state the commands left on it.
+class WindowEffectTarget : public InterpreterEffectTarget {
+ public:
+  explicit WindowEffectTarget(Interpreter& in) : InterpreterEffectTarget(in), m_in(in) {}
+
+  platform::Canvas& canvas() override { return m_in.windows().target(sub()); }
+  int clientWidth() const override {
+    return sub() ? m_in.windows().subWidth : m_in.windows().clientWidth;
+  }
+  int clientHeight() const override {
+    return sub() ? m_in.windows().subHeight : m_in.windows().clientHeight;
+  }
+  int offsetX() const override { return sub() ? m_in.state().subScrollX : m_in.state().offsetX; }
+  int offsetY() const override { return sub() ? m_in.state().subScrollY : m_in.state().offsetY; }
+  void markClientValid() override {
+    platform::EventQueue::instance().discardRepaints(m_in.windows().targetWindow(sub()));
+  }
+
+ private:
+  bool sub() const { return m_in.state().subWindowMode; }
+  Interpreter& m_in;
+};
+
+}  // namespace
+
+EffectTarget* currentEffectTarget(Interpreter& in) {
+  if (!in.windows().hasMain()) return nullptr;
+  // One target a command: its step schedule lives for one effect or running text.
+  static thread_local std::unique_ptr<WindowEffectTarget> target;
+  target = std::make_unique<WindowEffectTarget>(in);
+  return target.get();
+}
 
 }  // namespace mobi::player::effects
