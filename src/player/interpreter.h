@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "player/argument_list.h"
+#include "player/control_state.h"
 #include "player/event_loop.h"
 #include "player/label_index.h"
 #include "player/run_tables.h"
@@ -57,6 +58,7 @@ class Interpreter {
   LabelIndex& labelIndex() { return m_index; }
   ArgumentList& arguments() { return m_args; }
   EventLoop& eventLoop() { return m_eventLoop; }
+  ControlState& controlState() { return m_controlState; }
   int level() const { return m_reader.levels(); }
 
   // The state a run starts from: level 0, nothing repainting, no sub-window.
@@ -94,6 +96,7 @@ class Interpreter {
   LabelIndex m_index;
   ArgumentList m_args;
   EventLoop m_eventLoop;
+  ControlState m_controlState;
   std::string m_raw;
   std::string m_command;
   std::string m_openFailure;
