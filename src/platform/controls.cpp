@@ -85,7 +85,9 @@ class ControlInputFilter : public QObject {
         break;
       }
       case QEvent::FocusIn: {
-        if (watched != c) break;
+        // The focus coming back from the combo box's own list is no new focus.
+        if (watched != c || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+          break;
         ControlKind kind = controlKindOf(c);
         if (kind == ControlKind::ComboBox || kind == ControlKind::TextBox)
           postNotification(c, kNotifyFocus);
