@@ -319,7 +319,10 @@ int controlEntryCount(int window, int id) {
 std::string controlText(int window, int id, int entry) {
   QWidget* w = findControl(window, id);
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return fromQt(b->text());
-  if (auto* t = qobject_cast<QTextEdit*>(w)) return fromQt(t->toPlainText());
+  if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    // The box keeps its line breaks as CR LF, as the text came in.
+    return fromQt(t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  }
   if (auto* l = qobject_cast<QListWidget*>(w)) {
     if (entry < 0) entry = controlSelection(window, id);
     QListWidgetItem* item = l->item(entry);

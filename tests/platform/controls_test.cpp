@@ -153,8 +153,7 @@ TEST_F(ControlsTest, CaptionsAreCutButTextBoxesHoldEverything) {
   box.alignment = TextAlignment::Right;
   createControl(kPresentationWindow, box);
   EXPECT_EQ(controlText(kPresentationWindow, 1), std::string(240, 'x'));
-  std::string held = controlText(kPresentationWindow, 2);
-  EXPECT_EQ(held.size(), 599u);  // the CR LF is one line break in the box
+  EXPECT_EQ(controlText(kPresentationWindow, 2), text);  // all 600, the line break kept
   auto* edit = qobject_cast<QTextEdit*>(findControl(kPresentationWindow, 2));
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
