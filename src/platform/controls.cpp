@@ -82,7 +82,10 @@ class ControlInputFilter : public QObject {
         e.window = controlWindowOf(c);
         e.key = code;
         EventQueue::instance().post(e);
-        break;
+        // The control takes the key itself and it goes no further: a key the control leaves
+        // alone would otherwise reach the window around it and be reported a second time.
+        static_cast<QObject*>(c)->event(event);
+        return true;
       }
       case QEvent::FocusIn: {
         // The focus coming back from the combo box's own list is no new focus.

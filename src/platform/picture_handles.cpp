@@ -9,7 +9,14 @@ std::unordered_map<int, PixelImage>& pictures() {
   static std::unordered_map<int, PixelImage> table;
   return table;
 }
+PictureLookup& lookup() {
+  static PictureLookup function;
+  return function;
+}
+
 }  // namespace
+
+void setPictureLookup(PictureLookup function) { lookup() = std::move(function); }
 
 void registerPictureHandle(int handle, const PixelImage& image) {
   if (handle == 0) return;
@@ -21,7 +28,9 @@ void releasePictureHandle(int handle) { pictures().erase(handle); }
 const PixelImage* pictureForHandle(int handle) {
   if (handle == 0) return nullptr;
   auto it = pictures().find(handle);
-  return it == pictures().end() || it->second.isNull() ? nullptr : &it->second;
+  if (it != pictures().end()) return it->second.isNull() ? nullptr : &it->second;
+  const PixelImage* found = lookup() ? lookup()(handle) : nullptr;
+  return found && !found->isNull() ? found : nullptr;
 }
 
 }  // namespace mobi::platform

@@ -3,9 +3,16 @@
 // a picture registers it here under its handle and releases it when the picture is freed;
 // picture buttons find their faces through the lookup.
 
+#include <functional>
+
 #include "platform/pixel_image.h"
 
 namespace mobi::platform {
+
+// Where pictures are kept elsewhere (the picture table of a run), a lookup from a handle to its
+// picture; pictures registered below are found first. An empty function removes the lookup.
+using PictureLookup = std::function<const PixelImage*(int handle)>;
+void setPictureLookup(PictureLookup lookup);
 
 // Registers (or replaces) the picture behind a handle; handle 0 is never registered.
 void registerPictureHandle(int handle, const PixelImage& image);

@@ -298,6 +298,14 @@ TEST_F(ControlsTest, PictureButtonShowsItsSecondPictureWhileHeld) {
   releasePictureHandle(101);
   releasePictureHandle(102);
   EXPECT_EQ(pictureForHandle(101), nullptr);
+
+  // Pictures kept by a run's own table come through the lookup.
+  PixelImage kept(10, 10, 0x00FF00);
+  setPictureLookup([&kept](int handle) { return handle == 7 ? &kept : nullptr; });
+  EXPECT_EQ(pictureForHandle(7), &kept);
+  EXPECT_EQ(pictureForHandle(8), nullptr);
+  setPictureLookup({});
+  EXPECT_EQ(pictureForHandle(7), nullptr);
 }
 
 TEST_F(ControlsTest, ControlsDeletedByTheWindowLayerAreGone) {
