@@ -69,7 +69,9 @@ TEST(Controls, KindsTheirTableEntriesAndTexts) {
   EXPECT_EQ(platform::controlText(30, 4), "a, b\r\nc");
   // Empty picture slots give handle 0 twice; the button draws nothing. Its window text is the
   // pair through the text codec, which turns the comma into the codec's byte.
-  EXPECT_EQ(platform::controlText(30, 8), "0\x1B" "0");
+  EXPECT_EQ(platform::controlText(30, 8),
+            "0\x1B"
+            "0");
   EXPECT_EQ(platform::controlKindOf(platform::findControl(30, 7)),
             platform::ControlKind::PushButton);
   EXPECT_TRUE(platform::findControl(30, 2)->font().italic());  // the player's standard font
