@@ -1,7 +1,6 @@
 #pragma once
-// The waits of the interpreter: WAIT(), the negative and the positive WAIT_TIME(.
-
-#include <optional>
+// The waits of the interpreter: WAIT(), the negative and the positive WAIT_TIME(, the steps of
+// MOUSEMOVE( and KILLEVENT(. Every user action that means a jump is turned into one here.
 
 #include "platform/events.h"
 
@@ -26,6 +25,13 @@ class EventLoop {
   bool handle(const platform::Event& event, bool anyInputEnds);
 
  private:
+  bool handleNotification(const platform::Event& event);
+  bool handlePointer(const platform::Event& event, bool anyInputEnds);
+  // A list or combo box with the input focus whose selection changed jumps.
+  bool pollFocusedBox();
+  // The jump of a list or combo selection; false when there is no selection to jump for.
+  bool jumpForSelection(int id, int selection);
+
   Interpreter& m_in;
 };
 

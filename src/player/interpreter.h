@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "player/argument_list.h"
+#include "player/control_state.h"
 #include "player/event_loop.h"
 #include "player/label_index.h"
 #include "player/print_form_session.h"
@@ -61,6 +62,7 @@ class Interpreter {
   EventLoop& eventLoop() { return m_eventLoop; }
   WindowState& windows() { return m_windows; }
   PrintSession& printSession() { return m_printSession; }
+  ControlState& controlState() { return m_controlState; }
   int level() const { return m_reader.levels(); }
 
   // The state a run starts from: level 0, nothing repainting, no sub-window.
@@ -100,6 +102,7 @@ class Interpreter {
   EventLoop m_eventLoop;
   WindowState m_windows;
   PrintSession m_printSession;
+  ControlState m_controlState;
   std::string m_raw;
   std::string m_command;
   std::string m_openFailure;

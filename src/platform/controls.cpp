@@ -1,0 +1,424 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/controls_qt.h"
+#include "platform/events.h"
+#include "platform/font.h"
+#include "platform/font_qt.h"
+#include "platform/keys.h"
+#include "platform/picture_button_qt.h"
+#include "platform/qt_text.h"
+#include "platform/window_registry.h"
+#include "platform/window_registry_qt.h"
+
+namespace mobi::platform {
+
+namespace {
+
+constexpr const char* kIdProperty = "mobiControlId";
+constexpr const char* kWindowProperty = "mobiControlWindow";
+constexpr const char* kKindProperty = "mobiControlKind";
+
+QWidget* clientOf(int window) {
+  const RegisteredWindow* w = registeredWindow(window);
+  return w ? w->client : nullptr;
+}
+
+// Qt shows line breaks as "\n"; our texts carry CR LF.
+QString widgetText(std::string_view cp1252) {
+  QString text = qtText(cp1252);
+  text.remove(QLatin1Char('\r'));
+  return text;
+}
+
+// The combo box tells when its list opens, before it is shown, as the old drop-down did.
+class ControlComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    postNotification(this, kNotifyDropDown);
+    QComboBox::showPopup();
+  }
+};
+
+// Watches the input that reaches a control: keys go into the queue as key records, whichever
+// control has the focus, and a mouse release on a list or combo box is passed on so that the
+// wait looks at the focus and the selection again. Combo boxes and text boxes tell when they
+// get the focus.
+class ControlInputFilter : public QObject {
+ public:
+  static ControlInputFilter& instance() {
+    static ControlInputFilter* filter = new ControlInputFilter;
+    return *filter;
+  }
+
+  // The widget that gets the events of a control: the viewport of a scroll area.
+  static QWidget* control(QObject* watched) {
+    for (QObject* o = watched; o; o = o->parent())
+      if (isControl(o)) return static_cast<QWidget*>(o);
+    return nullptr;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWidget* c = control(watched);
+    if (!c) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        if (watched != c) break;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        int code = codeFromQtKey(ke->key());
+        if (!code) break;
+        Event e;
+        e.kind = event->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
+        e.window = controlWindowOf(c);
+        e.key = code;
+        EventQueue::instance().post(e);
+        // The control takes the key itself and it goes no further: a key the control leaves
+        // alone would otherwise reach the window around it and be reported a second time.
+        static_cast<QObject*>(c)->event(event);
+        return true;
+      }
+      case QEvent::FocusIn: {
+        // The focus coming back from the combo box's own list is no new focus.
+        if (watched != c || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+          break;
+        ControlKind kind = controlKindOf(c);
+        if (kind == ControlKind::ComboBox || kind == ControlKind::TextBox)
+          postNotification(c, kNotifyFocus);
+        break;
+      }
+      case QEvent::MouseButtonRelease: {
+        ControlKind kind = controlKindOf(c);
+        if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) postPointerNudge(c);
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+};
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
+  std::string caption = spec.text.substr(0, kCaptionLimit);
+  switch (spec.kind) {
+    case ControlKind::PushButton: {
+      auto* b = new QPushButton(widgetText(caption), parent);
+      b->setFocusPolicy(Qt::StrongFocus);
+      return b;
+    }
+    case ControlKind::CheckBox: {
+      auto* b = new QCheckBox(widgetText(caption), parent);
+      b->setFocusPolicy(Qt::ClickFocus);
+      return b;
+    }
+    case ControlKind::RadioButton: {
+      // Radio buttons of one window exclude each other, as automatic radio buttons of one group.
+      auto* b = new QRadioButton(widgetText(caption), parent);
+      b->setFocusPolicy(Qt::ClickFocus);
+      return b;
+    }
+    case ControlKind::PictureButton: {
+      auto* b = new PictureButton(spec.pictureUp, spec.pictureDown, parent);
+      b->setText(widgetText(caption));
+      b->setFocusPolicy(Qt::ClickFocus);
+      return b;
+    }
+    case ControlKind::ListBox: {
+      auto* l = new QListWidget(parent);
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      l->setSortingEnabled(false);
+      l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      l->setFocusPolicy(Qt::StrongFocus);
+      l->setUniformItemSizes(true);  // ten thousand entries stay quick
+      return l;
+    }
+    case ControlKind::ComboBox: {
+      auto* c = new ControlComboBox(parent);
+      c->setEditable(false);
+      c->setFocusPolicy(Qt::StrongFocus);
+      return c;
+    }
+    case ControlKind::TextBox: {
+      auto* t = new QTextEdit(parent);
+      t->setAcceptRichText(false);
+      t->setLineWrapMode(QTextEdit::NoWrap);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      t->setFocusPolicy(Qt::StrongFocus);
+      Qt::Alignment a = spec.alignment == TextAlignment::Centre  ? Qt::AlignHCenter
+                        : spec.alignment == TextAlignment::Right ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+      QTextOption option = t->document()->defaultTextOption();
+      option.setAlignment(a);
+      t->document()->setDefaultTextOption(option);
+      // The whole text goes in after creation, so a text box holds texts of any length.
+      t->setPlainText(widgetText(spec.text));
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+void connectNotifications(QWidget* w, ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::PictureButton:
+      QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w,
+                       [w] { postNotification(w, kNotifyClicked); });
+      break;
+    case ControlKind::ComboBox:
+      // Only the user's choice: a selection the program makes sends nothing.
+      QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w,
+                       [w] { postNotification(w, kNotifySelectionChange); });
+      break;
+    case ControlKind::TextBox: {
+      auto* t = static_cast<QTextEdit*>(w);
+      // Connected after the content went in: only the user's edits notify.
+      QObject::connect(t, &QTextEdit::textChanged, w, [w] { postNotification(w, kNotifyChange); });
+      break;
+    }
+    case ControlKind::ListBox: break;  // list boxes send nothing; the wait looks for changes
+  }
+}
+
+}  // namespace
+
+bool isControl(const QObject* object) { return object && object->property(kIdProperty).isValid(); }
+int controlIdOf(const QObject* control) { return control->property(kIdProperty).toInt(); }
+int controlWindowOf(const QObject* control) { return control->property(kWindowProperty).toInt(); }
+ControlKind controlKindOf(const QObject* control) {
+  return static_cast<ControlKind>(control->property(kKindProperty).toInt());
+}
+
+QWidget* findControl(int window, int id) {
+  QWidget* client = clientOf(window);
+  if (!client) return nullptr;
+  for (QObject* child : client->children()) {
+    if (!child->isWidgetType() || !isControl(child)) continue;
+    if (controlIdOf(child) == id && controlWindowOf(child) == window)
+      return static_cast<QWidget*>(child);
+  }
+  return nullptr;
+}
+
+QWidget* focusedControlWidget() {
+  QWidget* focus = QApplication::focusWidget();
+  // While no window of ours is active (a window system that activates nothing, say), the focus
+  // is where the presentation window would put it again.
+  if (!focus && !QApplication::activeWindow()) {
+    if (QWidget* main = clientOf(kPresentationWindow)) focus = main->window()->focusWidget();
+  }
+  for (QWidget* w = focus; w; w = w->parentWidget())
+    if (isControl(w)) return w;
+  return nullptr;
+}
+
+QPoint centreInPresentation(const QWidget* control) {
+  QPoint centre = control->rect().center();
+  QWidget* main = clientOf(kPresentationWindow);
+  if (main && main->isAncestorOf(control)) return control->mapTo(main, centre);
+  return control->mapToParent(centre);
+}
+
+void postNotification(const QWidget* control, int notification) {
+  Event e;
+  e.kind = EventKind::Command;
+  e.window = controlWindowOf(control);
+  e.controlId = controlIdOf(control);
+  e.notification = notification;
+  EventQueue::instance().post(e);
+}
+
+void postPointerNudge(const QWidget* control) {
+  Event e;
+  e.kind = EventKind::MouseUp;
+  e.window = controlWindowOf(control);
+  QPoint p = centreInPresentation(control);
+  e.x = p.x();
+  e.y = p.y();
+  e.buttons = 0;
+  EventQueue::instance().post(e);
+}
+
+bool createControl(int window, const ControlSpec& spec) {
+  QWidget* client = clientOf(window);
+  if (!client) return false;
+  installControlAutomation();
+  QWidget* w = makeWidget(spec, client);
+  if (!w) return false;
+  w->setProperty(kIdProperty, spec.id);
+  w->setProperty(kWindowProperty, window);
+  w->setProperty(kKindProperty, static_cast<int>(spec.kind));
+  if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox)
+    w->setFont(spec.font ? qFont(*spec.font) : qFont(Font::system()));
+  else
+    w->setFont(qFont(Font::system()));
+  w->setGeometry(spec.x, spec.y, std::max(0, spec.width), std::max(0, spec.height));
+  connectNotifications(w, spec.kind);
+  w->installEventFilter(&ControlInputFilter::instance());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    area->viewport()->installEventFilter(&ControlInputFilter::instance());
+  if (spec.disabled) w->setEnabled(false);
+  w->show();
+  return true;
+}
+
+bool controlExists(int window, int id) { return findControl(window, id) != nullptr; }
+
+int addControlEntry(int window, int id, std::string_view text) {
+  QWidget* w = findControl(window, id);
+  if (auto* l = qobject_cast<QListWidget*>(w)) {
+    l->addItem(widgetText(text));
+    return l->count();
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    c->addItem(widgetText(text));
+    return c->count();
+  }
+  return -1;
+}
+
+void selectControlEntry(int window, int id, int index) {
+  QWidget* w = findControl(window, id);
+  if (auto* l = qobject_cast<QListWidget*>(w)) {
+    if (index < 0 || index >= l->count())
+      l->clearSelection();
+    else
+      l->setCurrentRow(index);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    c->setCurrentIndex(index < c->count() ? index : -1);
+  }
+}
+
+int controlSelection(int window, int id) {
+  QWidget* w = findControl(window, id);
+  if (auto* l = qobject_cast<QListWidget*>(w)) {
+    QList<QListWidgetItem*> selected = l->selectedItems();
+    return selected.isEmpty() ? -1 : l->row(selected.front());
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
+  return -1;
+}
+
+int controlEntryCount(int window, int id) {
+  QWidget* w = findControl(window, id);
+  if (auto* l = qobject_cast<QListWidget*>(w)) return l->count();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->count();
+  return 0;
+}
+
+std::string controlText(int window, int id, int entry) {
+  QWidget* w = findControl(window, id);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return fromQt(b->text());
+  if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    // The box keeps its line breaks as CR LF, as the text came in.
+    return fromQt(t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  }
+  if (auto* l = qobject_cast<QListWidget*>(w)) {
+    if (entry < 0) entry = controlSelection(window, id);
+    QListWidgetItem* item = l->item(entry);
+    return item ? fromQt(item->text()) : std::string();
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (entry < 0) entry = c->currentIndex();
+    return entry >= 0 && entry < c->count() ? fromQt(c->itemText(entry)) : std::string();
+  }
+  return {};
+}
+
+bool controlChecked(int window, int id) {
+  auto* b = qobject_cast<QAbstractButton*>(findControl(window, id));
+  return b && b->isChecked();
+}
+
+bool controlEnabled(int window, int id) {
+  QWidget* w = findControl(window, id);
+  return w && w->isEnabled();
+}
+
+bool controlDown(int window, int id) {
+  auto* b = qobject_cast<QAbstractButton*>(findControl(window, id));
+  return b && b->isDown();
+}
+
+int focusedControl(int window) {
+  QWidget* w = focusedControlWidget();
+  if (!w || controlWindowOf(w) != window || w->parentWidget() != clientOf(window)) return -1;
+  return controlIdOf(w);
+}
+
+void destroyControls(int window) {
+  QWidget* client = clientOf(window);
+  if (!client) return;
+  const QObjectList children = client->children();
+  for (QObject* child : children)
+    if (child->isWidgetType() && isControl(child)) delete child;
+}
+
+int controlCount(int window) {
+  QWidget* client = clientOf(window);
+  if (!client) return 0;
+  int n = 0;
+  for (QObject* child : client->children())
+    if (child->isWidgetType() && isControl(child)) ++n;
+  return n;
+}
+
+int qtKeyFromCode(int code) {
+  switch (code) {
+    case key::Back: return Qt::Key_Backspace;
+    case key::Tab: return Qt::Key_Tab;
+    case key::Return: return Qt::Key_Return;
+    case key::Escape: return Qt::Key_Escape;
+    case key::Space: return Qt::Key_Space;
+    case key::PageUp: return Qt::Key_PageUp;
+    case key::PageDown: return Qt::Key_PageDown;
+    case key::End: return Qt::Key_End;
+    case key::Home: return Qt::Key_Home;
+    case key::Left: return Qt::Key_Left;
+    case key::Up: return Qt::Key_Up;
+    case key::Right: return Qt::Key_Right;
+    case key::Down: return Qt::Key_Down;
+    default: break;
+  }
+  if (code >= key::F1 && code < key::F1 + 12) return Qt::Key_F1 + (code - key::F1);
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return code;
+  return 0;
+}
+
+int codeFromQtKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return key::Back;
+    case Qt::Key_Tab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    default: break;
+  }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return key::F1 + (qtKey - Qt::Key_F1);
+  if ((qtKey >= '0' && qtKey <= '9') || (qtKey >= 'A' && qtKey <= 'Z')) return qtKey;
+  return 0;
+}
+
+}  // namespace mobi::platform

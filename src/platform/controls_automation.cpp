@@ -1,0 +1,159 @@
+// The input file's actions that need controls or menus: click, select, menu and keys for the
+// control that has the focus. Each goes through the real widget, as the user's input would.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+#include <QTextEdit>
+#include <functional>
+
+#include "platform/automation.h"
+#include "platform/controls_qt.h"
+#include "platform/events.h"
+#include "platform/menu_bar.h"
+#include "platform/window_registry.h"
+
+namespace mobi::platform {
+
+namespace {
+
+// The windows whose controls the input reaches, the presentation window and its sub-window first.
+constexpr int kSearchOrder[] = {kPresentationWindow, kSubWindow, 21, 22, 23, 24, 25, 26, 27, 29};
+
+QWidget* controlAnywhere(int id) {
+  for (int window : kSearchOrder)
+    if (QWidget* w = findControl(window, id)) return w;
+  return nullptr;
+}
+
+// Runs a later step of a user's action at the first moment the program takes window messages
+// with no record waiting: one record at each point where the program takes input, as the old
+// queue delivered the messages of one click one after another.
+void atNextDeliveryPoint(QWidget* control, std::function<void()> step) {
+  QPointer<QWidget> guard(control);
+  QMetaObject::invokeMethod(
+      control,
+      [guard, step] {
+        if (!guard) return;
+        if (!EventQueue::instance().empty()) {
+          atNextDeliveryPoint(guard, step);
+          return;
+        }
+        step();
+      },
+      Qt::QueuedConnection);
+}
+
+// Gives the control the focus; a combo or text box tells it, also while the window system
+// delivers no focus change (a window that is not active).
+void focus(QWidget* control) {
+  bool had = control->hasFocus();
+  control->setFocus(Qt::MouseFocusReason);
+  ControlKind kind = controlKindOf(control);
+  if (!had && !control->hasFocus() &&
+      (kind == ControlKind::ComboBox || kind == ControlKind::TextBox))
+    postNotification(control, kNotifyFocus);
+}
+
+bool click(int id) {
+  QWidget* w = controlAnywhere(id);
+  if (!w) return false;
+  if (!w->isEnabled()) return true;  // a greyed control takes no click
+  switch (controlKindOf(w)) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::PictureButton:
+      focus(w);
+      // Pressed and released: the button's own click toggles check boxes and notifies.
+      static_cast<QAbstractButton*>(w)->click();
+      break;
+    case ControlKind::ListBox:
+      focus(w);
+      postPointerNudge(w);
+      break;
+    case ControlKind::ComboBox:
+      focus(w);
+      atNextDeliveryPoint(w, [w] { postNotification(w, kNotifyDropDown); });
+      break;
+    case ControlKind::TextBox: focus(w); break;
+  }
+  return true;
+}
+
+bool select(int id, int entry) {
+  QWidget* w = controlAnywhere(id);
+  if (!w) return false;
+  ControlKind kind = controlKindOf(w);
+  if (kind == ControlKind::ListBox) {
+    auto* list = static_cast<QListWidget*>(w);
+    if (entry < 0 || entry >= list->count()) return false;
+    if (!w->isEnabled()) return true;
+    focus(w);
+    list->setCurrentRow(entry);
+    postPointerNudge(w);
+    return true;
+  }
+  if (kind == ControlKind::ComboBox) {
+    auto* combo = static_cast<QComboBox*>(w);
+    if (entry < 0 || entry >= combo->count()) return false;
+    if (!w->isEnabled()) return true;
+    // The focus, the opening of the list and the choice each reach the program on their own.
+    focus(w);
+    atNextDeliveryPoint(w, [combo, entry] {
+      postNotification(combo, kNotifyDropDown);
+      atNextDeliveryPoint(combo, [combo, entry] {
+        combo->setCurrentIndex(entry);
+        postNotification(combo, kNotifySelectionChange);
+      });
+    });
+    return true;
+  }
+  return false;
+}
+
+bool chooseMenu(int item) {
+  for (int window : kSearchOrder)
+    if (menuItemExists(window, item)) return chooseMenuItem(window, item);
+  return false;
+}
+
+// A key goes to the control that has the focus, which passes it on into the queue.
+bool keyToFocusedControl(int code) {
+  QWidget* w = focusedControlWidget();
+  int qtKey = qtKeyFromCode(code);
+  if (!w || !qtKey) return false;
+  QString text;
+  if (code == ' ' || (code >= '0' && code <= '9')) text = QChar(code);
+  if (code >= 'A' && code <= 'Z') text = QChar(code - 'A' + 'a');
+  if (code == '\r') text = QStringLiteral("\r");
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+  return true;
+}
+
+bool deliver(const InputAction& a) {
+  switch (a.type) {
+    case InputAction::Type::Click: return click(a.number);
+    case InputAction::Type::Select: return select(a.number, a.second);
+    case InputAction::Type::Menu: return chooseMenu(a.number);
+    case InputAction::Type::Key: return keyToFocusedControl(a.number);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void installControlAutomation() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Automation::instance().addDelivery(deliver);
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,36 @@
+#include "platform/picture_handles.h"
+
+#include <unordered_map>
+
+namespace mobi::platform {
+
+namespace {
+std::unordered_map<int, PixelImage>& pictures() {
+  static std::unordered_map<int, PixelImage> table;
+  return table;
+}
+PictureLookup& lookup() {
+  static PictureLookup function;
+  return function;
+}
+
+}  // namespace
+
+void setPictureLookup(PictureLookup function) { lookup() = std::move(function); }
+
+void registerPictureHandle(int handle, const PixelImage& image) {
+  if (handle == 0) return;
+  pictures()[handle] = image;
+}
+
+void releasePictureHandle(int handle) { pictures().erase(handle); }
+
+const PixelImage* pictureForHandle(int handle) {
+  if (handle == 0) return nullptr;
+  auto it = pictures().find(handle);
+  if (it != pictures().end()) return it->second.isNull() ? nullptr : &it->second;
+  const PixelImage* found = lookup() ? lookup()(handle) : nullptr;
+  return found && !found->isNull() ? found : nullptr;
+}
+
+}  // namespace mobi::platform

@@ -1,0 +1,142 @@
+// The waits: the timed wait and what ends it, the negative WAIT_TIME(, MOUSEMOVE( with its timed
+// steps, KILLEVENT(, the close box and the sub-window's action fields.
+
+#include <gtest/gtest.h>
+
+#include "platform/controls_pointer.h"
+#include "platform/events.h"
+#include "player/controls_test_windows.h"
+#include "player/interpreter.h"
+#include "player/run_harness.h"
+
+using mobi::test::ControlTestWindows;
+using mobi::test::RunHarness;
+using namespace mobi;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string alert(const std::string& text) {
+  return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
+}
+
+const std::string kQuit =
+    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
+    "chten Sie wirklich das Programm|beenden (ja oder nein)\"";
+
+Lines withoutCreates(const Lines& lines) {
+  Lines out;
+  for (const std::string& l : lines)
+    if (l.rfind("control ", 0) != 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace
+
+TEST(EventLoop, TimedWaitIgnoresPlainInputAndEndsEarlyOnAJump) {
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX", {"BUTTON(0,10,10,80,25,5,WEITER,x)", "WAIT_TIME(2)", "ALERT(1,zeit,1,OK)",
+                          "WAIT_TIME(10)", "ALERT(1,nie,1,OK)", "[WEITER]", "ALERT(1,knopf,1,OK)"});
+  int64_t start = h.clockMs();
+  Lines got = h.run("K.PRX", "sleep 500\nkey space\nmouse 5 5\nanswer 1\nsleep 3000\nclick 5\n");
+  EXPECT_EQ(withoutCreates(got), (Lines{alert("zeit"), "jump \"WEITER\" found", alert("knopf")}));
+  // Two seconds, then the click three seconds after the answer.
+  EXPECT_EQ(h.clockMs() - start, 5000);
+}
+
+TEST(EventLoop, NegativeWaitEndsAtAKeyOrALeftClickInTheWindows) {
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX",
+                {"WAIT_TIME(-1)", "ALERT(1,taste,1,OK)", "WAIT_TIME(-1)", "ALERT(1,links,1,OK)",
+                 "WAIT_TIME(-1)", "ALERT(1,unten,1,OK)", "WAIT_TIME(-1)", "ALERT(1,nie,1,OK)"});
+  Lines got =
+      h.run("K.PRX", "key a\nanswer 1\nmouse 5 5 right\nmouse 5 5\nanswer 1\nmouse 350 250\n");
+  EXPECT_EQ(got, (Lines{alert("taste"), alert("links"), alert("unten"), "input exhausted"}));
+}
+
+TEST(EventLoop, EscapeAndTheCloseBoxAskBeforeQuitting) {
+  ControlTestWindows windows;
+  player::Interpreter in;
+  platform::Automation::instance().setActive(true);
+  std::string error;
+  ASSERT_TRUE(platform::Automation::instance().parse("answer 2\nanswer 1\n", error));
+  platform::Event close;
+  close.kind = platform::EventKind::Close;
+  close.window = 29;
+  EXPECT_FALSE(in.eventLoop().handle(close, true));  // not the presentation window
+  close.window = 30;
+  EXPECT_FALSE(in.eventLoop().handle(close, false));  // "nein"
+  EXPECT_TRUE(in.eventLoop().handle(close, false));   // "ja"
+  EXPECT_TRUE(in.state().quitConfirmed);
+  platform::Automation::instance().setActive(false);
+}
+
+TEST(EventLoop, SubWindowFieldsAreTestedInTheSubWindowsCoordinates) {
+  ControlTestWindows windows;
+  player::Interpreter in;
+  in.state().subWindowMode = true;
+  in.dispatch("BUTTON(6,10,10,50,50,4,UNTEN,)");
+  in.state().subWindowMode = false;
+  in.state().subWindowX = 300;
+  in.state().subWindowY = 200;
+  platform::Event e;
+  e.kind = platform::EventKind::MouseDown;
+  e.buttons = platform::kLeftButton;
+  e.window = 28;
+  e.x = 320;
+  e.y = 220;
+  EXPECT_TRUE(in.eventLoop().handle(e, false));
+  e.x = 310;  // the field's left border
+  EXPECT_FALSE(in.eventLoop().handle(e, false));
+  e.x = 320;
+  e.buttons = platform::kLeftButton | platform::kRightButton;  // not the left button alone
+  EXPECT_FALSE(in.eventLoop().handle(e, false));
+  // Commands from windows outside 22 to 30 are not the presentation's.
+  platform::Event c;
+  c.kind = platform::EventKind::Command;
+  c.controlId = 4;
+  c.window = 21;
+  EXPECT_FALSE(in.eventLoop().handle(c, false));
+  c.window = 28;
+  EXPECT_TRUE(in.eventLoop().handle(c, false));
+}
+
+TEST(EventLoop, MouseMoveStepsAboutOnePixelPerTenMilliseconds) {
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX", {"MOUSEMOVE(100,100)", "MOUSEMOVE(100,100)", "MOUSEMOVE(0,0)"});
+  int64_t start = h.clockMs();
+  Lines got = h.run("K.PRX");
+  // The last step lies just short of the target, so the pointer stops one pixel before it and
+  // the second move takes two steps.
+  EXPECT_EQ(got, (Lines{"mousemove 100 100 steps=142", "mousemove 100 100 steps=2",
+                        "mousemove 0 0 steps=141"}));
+  EXPECT_EQ(h.clockMs() - start, 2850);
+  EXPECT_EQ(platform::pointerPosition(30), (platform::Point{0, 0}));
+}
+
+TEST(EventLoop, MouseMoveStopsAtAJumpOnTheWay) {
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX", {"BUTTON(0,10,10,80,25,5,WEITER,x)", "MOUSEMOVE(300,0)",
+                          "ALERT(1,nie,1,OK)", "[WEITER]", "ALERT(1,da,1,OK)"});
+  Lines got = h.run("K.PRX", "sleep 505\nclick 5\n");
+  EXPECT_EQ(withoutCreates(got),
+            (Lines{"jump \"WEITER\" found", "mousemove 300 0 steps=51", alert("da")}));
+  EXPECT_EQ(platform::pointerPosition(30), (platform::Point{49, 0}));
+}
+
+TEST(EventLoop, KillEventThrowsAwayWhatIsPending) {
+  ControlTestWindows windows;
+  player::Interpreter in;
+  platform::Event e;
+  e.kind = platform::EventKind::Repaint;
+  e.window = 30;
+  platform::EventQueue::instance().post(e);
+  e.kind = platform::EventKind::KeyDown;
+  platform::EventQueue::instance().post(e);
+  in.dispatch("KILLEVENT()");
+  EXPECT_TRUE(platform::EventQueue::instance().empty());
+}
