@@ -1,5 +1,6 @@
 #include "player/presentation.h"
 
+#include "platform/picture_handles.h"
 #include "player/interpreter.h"
 #include "player/label_index.h"
 #include "player/media_link.h"
@@ -13,7 +14,10 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
   in.labelIndex().setPath(in.tables().indexName);
   in.resetForRun();
   in.windows().resetForRun();
+  // Picture buttons find their faces in this run's picture table.
+  platform::setPictureLookup([&in](int handle) { return in.windows().pictures.picture(handle); });
   in.runScript(scriptPath);
+  platform::setPictureLookup({});
   bool opened = in.openFailure().empty();
   // The pictures and the SCHRIFT( font of the run go with it; the windows stay as they are.
   in.windows().resetForRun();

@@ -11,7 +11,10 @@
 
 namespace mobi::test {
 
-RunHarness::RunHarness() : m_cwd(m_dir.path()) {}
+RunHarness::RunHarness() : m_cwd(m_dir.path()) {
+  // Virtual from the start, so that readings taken before a run count on the same clock.
+  platform::Clock::instance().setVirtual(true);
+}
 
 RunHarness::~RunHarness() {
   platform::Trace::instance().close();
