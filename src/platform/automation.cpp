@@ -156,6 +156,13 @@ bool Automation::parse(const std::string& text, std::string& error) {
     } else if (verb == "click") {
       a.type = InputAction::Type::Click;
       if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: click <id>");
+    } else if (verb == "press" || verb == "release") {
+      a.type = verb == "press" ? InputAction::Type::Press : InputAction::Type::Release;
+      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: " + verb + " <id>");
+    } else if (verb == "move") {
+      a.type = InputAction::Type::Move;
+      if (argc != 2 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second))
+        return fail("expected: move <x> <y>");
     } else if (verb == "mouse") {
       a.type = InputAction::Type::Mouse;
       if (argc < 2 || argc > 3 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second))
@@ -188,7 +195,8 @@ bool Automation::parse(const std::string& text, std::string& error) {
         return fail("expected: slider <id> line+|line-|page+|page-|thumb=<n>");
     } else if (verb == "close") {
       a.type = InputAction::Type::Close;
-      if (argc != 0) return fail("expected: close");
+      if (argc > 1 || (argc == 1 && !parseInt(w[1], a.number)))
+        return fail("expected: close [<n>]");
     } else if (verb == "file") {
       a.type = InputAction::Type::File;
       if (argc != 1) return fail("expected: file \"<path>\"");

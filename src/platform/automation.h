@@ -14,7 +14,22 @@
 namespace mobi::platform {
 
 struct InputAction {
-  enum class Type { Answer, Key, Click, Mouse, Menu, Select, Scroll, Close, File, Repaint, Slider };
+  enum class Type {
+    Answer,
+    Key,
+    Click,
+    Press,
+    Release,
+    Mouse,
+    Move,
+    Menu,
+    Select,
+    Scroll,
+    Close,
+    File,
+    Repaint,
+    Slider
+  };
   Type type = Type::Key;
   std::string source;  // the line as written, for the trace
   int64_t sleepBefore = 0;
@@ -53,7 +68,14 @@ class Automation {
 
   // Deliveries for actions that need windows or controls, asked in the order they were added
   // until one takes the action; keys nobody takes go to the program, the rest is ignored.
-  void addDelivery(InputDelivery delivery) { m_deliveries.push_back(std::move(delivery)); }
+  // A delivery added first is asked before those already there (controls go before windows, so
+  // a click on a button reaches the button).
+  void addDelivery(InputDelivery delivery, bool first = false) {
+    if (first)
+      m_deliveries.insert(m_deliveries.begin(), std::move(delivery));
+    else
+      m_deliveries.push_back(std::move(delivery));
+  }
   // Window that gets key presses: 0 (the program) until a window takes the focus.
   void setKeyWindow(int window) { m_keyWindow = window; }
   int keyWindow() const { return m_keyWindow; }

@@ -6,15 +6,18 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextEdit>
 #include <functional>
 
 #include "platform/automation.h"
+#include "platform/controls_pointer.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/menu_bar.h"
 #include "platform/window_registry.h"
+#include "platform/window_registry_qt.h"
 
 namespace mobi::platform {
 
@@ -137,9 +140,47 @@ bool keyToFocusedControl(int code) {
   return true;
 }
 
+// Presses or releases the left button over the middle of a control, as the window system would.
+bool sendButton(int id, bool press) {
+  QWidget* w = controlAnywhere(id);
+  if (!w) return false;
+  if (!w->isEnabled()) return true;
+  QPointF centre(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, centre,
+                    w->mapToGlobal(centre), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+  if (press) focus(w);
+  QCoreApplication::sendEvent(w, &event);
+  return true;
+}
+
+// A click at client coordinates of window 30 that lands on a control goes to the control.
+bool mouseOnControl(const InputAction& a) {
+  const RegisteredWindow* main = registeredWindow(kPresentationWindow);
+  if (!main || !main->client || a.buttons != kLeftButton) return false;
+  QWidget* hit = main->client->childAt(a.first, a.second);
+  while (hit && hit != main->client && !isControl(hit)) hit = hit->parentWidget();
+  if (!hit || hit == main->client) return false;
+  int id = controlIdOf(hit);
+  switch (controlKindOf(hit)) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::PictureButton: return sendButton(id, true) && sendButton(id, false);
+    default: return click(id);
+  }
+}
+
 bool deliver(const InputAction& a) {
   switch (a.type) {
     case InputAction::Type::Click: return click(a.number);
+    case InputAction::Type::Press: return sendButton(a.number, true);
+    case InputAction::Type::Release: return sendButton(a.number, false);
+    case InputAction::Type::Mouse: return mouseOnControl(a);
+    case InputAction::Type::Move: {
+      setPointerPosition(kPresentationWindow, Point{a.first, a.second});
+      return false;  // the window layer posts the movement
+    }
     case InputAction::Type::Select: return select(a.number, a.second);
     case InputAction::Type::Menu: return chooseMenu(a.number);
     case InputAction::Type::Key: return keyToFocusedControl(a.number);
@@ -153,7 +194,7 @@ void installControlAutomation() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Automation::instance().addDelivery(deliver);
+  Automation::instance().addDelivery(deliver, true);
 }
 
 }  // namespace mobi::platform

@@ -61,8 +61,20 @@ bool deliver(const InputAction& a) {
       post(e);
       return true;
     }
+    case InputAction::Type::Move: {
+      if (!windowOpen(kPresentationWindow)) return false;
+      Event e;
+      e.kind = EventKind::MouseMove;
+      e.window = kPresentationWindow;
+      if (windowOpen(kSubWindow) && windowGeometry(kSubWindow).contains(a.first, a.second))
+        e.window = kSubWindow;
+      e.x = a.first;
+      e.y = a.second;
+      post(e);
+      return true;
+    }
     case InputAction::Type::Close: {
-      int window = frontWindow();
+      int window = a.number ? (windowOpen(a.number) ? a.number : 0) : frontWindow();
       if (!window) return false;
       Event e;
       e.kind = EventKind::Close;
