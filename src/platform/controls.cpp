@@ -265,7 +265,17 @@ bool createControl(int window, const ControlSpec& spec) {
     w->setFont(spec.font ? qFont(*spec.font) : qFont(Font::system()));
   else
     w->setFont(qFont(Font::system()));
-  w->setGeometry(spec.x, spec.y, std::max(0, spec.width), std::max(0, spec.height));
+  int height = std::max(0, spec.height);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    // The height a drop-down combo box is given is that of its opened list; the closed box is
+    // one line high, as the old platform drew it.
+    int line = combo->sizeHint().height();
+    if (line > 0) {
+      combo->setMaxVisibleItems(std::max(1, (height - line) / std::max(1, line - 6)));
+      height = std::min(height, line);
+    }
+  }
+  w->setGeometry(spec.x, spec.y, std::max(0, spec.width), height);
   connectNotifications(w, spec.kind);
   w->installEventFilter(&ControlInputFilter::instance());
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
