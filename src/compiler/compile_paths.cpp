@@ -26,7 +26,12 @@ std::string indexPathFor(std::string_view scriptPath) {
 
 std::string inDirectory(std::string_view directory, std::string_view name) {
   if (directory.empty()) return std::string(name);
-  return joinPath(directory, name);
+  // A directory written the DOS way gets a backslash, any other the native separator.
+  bool dos = directory.find('\\') != std::string_view::npos || driveLetterOf(directory) != 0;
+  if (dos) return joinPath(directory, name);
+  std::string path(directory);
+  if (path.back() != '/') path += '/';
+  return path + std::string(name);
 }
 
 }  // namespace mobi::compiler
