@@ -140,6 +140,27 @@ TEST(Mobiedit, RenderWritesPaintTmpInBothModes) {
   EXPECT_EQ(dir.read("vor/PAINT.INX").substr(0, 9), "[START]\r\n");
 }
 
+TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
+  // A copy of the example, so that the runs leave the source tree alone.
+  TempDir dir;
+  const std::filesystem::path example = std::string(MOBI_TEST_DATA) + "/../../examples/projekt";
+  for (const auto& entry : std::filesystem::directory_iterator(example))
+    if (entry.is_regular_file())
+      std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
+                        {"--build", "PROJEKT.PRJ", "--name", "WASSER", "--out", "out"}, "", false);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("MOBIEDIT:"), std::string::npos) << run.output;
+  std::string script = dir.read("out/WASSER.PRX");
+  for (const char* label : {"[UFENSTER_X.ERKLAER.BLT.X]", "[FENSTER7X]", "[MENU_9_]",
+                            "[AKTION_L308_A4X]", "UFENSTER(ERKLAER.BLT)"})
+    EXPECT_NE(script.find(label), std::string::npos) << label;
+  auto play = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/WASSER.PRX"},
+                         "sleep 2000\nkey escape\nanswer 1\n");
+  EXPECT_EQ(play.trace,
+            (Lines{"start \"out/WASSER.PRX\"", "jump \"START\" found", kQuit + "1", "end"}));
+}
+
 // The following wait for the controls, menus and windows of the player.
 TEST(Mobiedit, DISABLED_ButtonEinBlattVorReachesTheNextSheet) {
   TempDir dir;
