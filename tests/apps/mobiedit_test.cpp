@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "apps/program_runner.h"
@@ -118,6 +119,27 @@ TEST(Mobiedit, BadProjectsAndCommandLines) {
     auto run = runProgram("MOBIEDIT.EXE", dir.str(), bad, "", false);
     EXPECT_EQ(run.exitCode, 2) << run.output;
   }
+}
+
+TEST(Mobiedit, DamagedProjectsCompileAndPlayToTheEnd) {
+  TempDir dir;
+  dir.write("A B,C.BLT", records({kWhite, kMain, "UNBEKANNT=1,2", "LINE=", "BUTTON0=1,2",
+                                  "AKTION=44,", "AKTION=-2,", "GOTO( Mein Ziel )", "AKTION=12,nie",
+                                  "[ mein ziel]", "AKTION=12,angekommen", "AKTION=17,FEHLT.BLT"}));
+  dir.write("KURS.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "FEHLT.BLT",
+                                 "A B,C.BLT", "MENU=ohne Klammern}|- {}|{99,}|"}));
+  auto built = build(dir);
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  EXPECT_NE(built.output.find("folgendes Blatt wurde nicht gefunden: FEHLT.BLT"),
+            std::string::npos);
+  // The unknown record is reported by the player and skipped, the jump to a sheet that is not
+  // in the project writes nothing, and the presentation goes on to its waiting loop.
+  auto run = play(dir, "answer 1\nanswer 1\nanswer 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_GE(run.trace.size(), 4u);
+  EXPECT_EQ(run.trace.back(), "end");
+  EXPECT_NE(std::find(run.trace.begin(), run.trace.end(), alert("angekommen")), run.trace.end());
+  EXPECT_EQ(std::find(run.trace.begin(), run.trace.end(), alert("nie")), run.trace.end());
 }
 
 TEST(Mobiedit, RenderWritesPaintTmpInBothModes) {

@@ -281,3 +281,55 @@ TEST(Translation, SubWindowSheetEndsWithItsEndLabelAndWaitsInTheLoop) {
             (Lines{"CLR(16777215)", "BUTTON(0,0,0,10,10,301,AKTION_X1X,Zu)", "[UFENSTEREND4X]",
                    "[AKTION_X1X]", "GOTO(ENDE)", "GOTO(UNTERFESTER_WARTEN)"}));
 }
+
+TEST(Translation, DamagedSheetsTranslateWithoutFault) {
+  // Pieces of records cut and joined at random: every translation finishes, and the action
+  // sections only name labels the translation wrote.
+  const std::string pieces[] = {"BUTTON",
+                                "BUTTON4=",
+                                "BUTTON3=",
+                                "TEXT",
+                                "TEXT2=",
+                                "MCI_",
+                                "LAUFSCHRIFT=",
+                                "AKTION=",
+                                "MOUSE=",
+                                "Hintergrund=",
+                                "{",
+                                "}",
+                                ",",
+                                ",,",
+                                "\x1B",
+                                "7",
+                                "-1",
+                                "99999999999",
+                                "17",
+                                "16",
+                                "WINEIGENSCHAFTEN=",
+                                "(",
+                                ")",
+                                "[",
+                                " ",
+                                "A.BMP",
+                                "\x03"};
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  JumpTargets targets = threeMainSheets();
+  for (int round = 0; round < 2000; ++round) {
+    std::string sheet;
+    for (unsigned i = 0, n = next() % 40; i < n; ++i) sheet += pieces[next() % std::size(pieces)];
+    ScriptText out;
+    CompileCounters counters;
+    SheetTranslator translator(out, targets, counters);
+    translator.translateSheet(sheet, 1 + static_cast<int>(next() % 3));
+    translator.emitActionSections(1);
+    for (const std::string& line : scriptLines(out.text()))
+      if (line.rfind("GOTO(FENSTER", 0) == 0)
+        EXPECT_TRUE(line == "GOTO(FENSTER1X)" || line == "GOTO(FENSTER2X)" ||
+                    line == "GOTO(FENSTER3X)")
+            << line;
+  }
+}
