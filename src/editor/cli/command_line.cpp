@@ -1,0 +1,184 @@
+#include "editor/cli/command_line.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "common/cp1252.h"
+#include "common/dospath.h"
+#include "compiler/compile_paths.h"
+#include "compiler/project_compiler.h"
+#include "compiler/render_compile.h"
+#include "editor/model/project.h"
+#include "editor/model/sheet_file.h"
+#include "editor/model/sheet_model.h"
+
+namespace mobi::editor {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Aufruf:\n"
+    "  MOBIEDIT.EXE --build PROJEKT.PRJ [--name NAME] [--options BITS] [--out DIR]\n"
+    "  MOBIEDIT.EXE --render BLATT.BLT [--preview] [--project P.PRJ] [--out DIR]\n";
+
+void printLine(std::FILE* to, std::string_view cp1252) {
+  std::string text = toUtf8(cp1252);
+  std::fprintf(to, "%s\n", text.c_str());
+}
+
+// A message box as one line: its lines joined by blanks, the file concerned after it.
+std::string boxLine(std::string_view text, std::string_view detail) {
+  std::string line = "MOBIEDIT: ";
+  for (char c : text) line += c == '|' ? ' ' : c;
+  if (!detail.empty()) line += ": " + std::string(detail);
+  return line;
+}
+
+class PrintedFeedback : public compiler::CompileFeedback, public MessageSink {
+ public:
+  void progress(std::string_view text) override { printLine(stdout, text); }
+  void message(const compiler::CompileMessage& m) override {
+    printLine(stderr, boxLine(m.text, m.detail));
+  }
+  int showMessage(const Message& m) override {
+    printLine(stderr, boxLine(m.text, {}));
+    return 1;
+  }
+};
+
+struct Arguments {
+  std::string command;  // "--build" or "--render"
+  std::string file;
+  std::string name = "PROJEKT";
+  int options = 0;
+  std::string out;
+  bool preview = false;
+  std::string project;
+};
+
+bool fail(std::string_view why) {
+  printLine(stderr, "MOBIEDIT: " + std::string(why));
+  std::fputs(kUsage, stderr);
+  return false;
+}
+
+// The project name as the assistant takes it: at most 8 characters, the part before a "."; a
+// blank name gives PROJEKT. It names a file in the output directory, so it may hold no path.
+bool projectName(std::string_view given, std::string& name) {
+  std::string cut(given.substr(0, 8));
+  size_t dot = cut.find('.');
+  if (dot != std::string::npos) cut.resize(dot);
+  cut = trimmed(cut);
+  if (cut.empty()) cut = "PROJEKT";
+  if (cut.find_first_of("\\/:") != std::string::npos)
+    return fail("--name: der Projektname darf keinen Pfad enthalten: " + std::string(given));
+  name = cut;
+  return true;
+}
+
+bool parse(const std::vector<std::string>& args, Arguments& a) {
+  if (args.empty()) return fail("kein Befehl angegeben");
+  a.command = args[0];
+  if (a.command != "--build" && a.command != "--render")
+    return fail("unbekannter Befehl: " + a.command);
+  if (args.size() < 2 || args[1].empty() || args[1].substr(0, 2) == "--")
+    return fail(a.command + ": die Datei fehlt");
+  a.file = args[1];
+  const bool build = a.command == "--build";
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) return fail(option + ": der Wert fehlt");
+      into = args[++i];
+      return true;
+    };
+    std::string text;
+    if (option == "--out") {
+      if (!value(a.out)) return false;
+    } else if (build && option == "--name") {
+      if (!value(text) || !projectName(text, a.name)) return false;
+    } else if (build && option == "--options") {
+      if (!value(text)) return false;
+      if (text.empty() || text.size() > 3 ||
+          text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) > 255)
+        return fail("--options: eine Dezimalzahl von 0 bis 255 erwartet: " + text);
+      a.options = std::stoi(text);
+    } else if (!build && option == "--preview") {
+      a.preview = true;
+    } else if (!build && option == "--project") {
+      if (!value(a.project)) return false;
+    } else {
+      return fail("unbekannte Option: " + option);
+    }
+  }
+  return true;
+}
+
+// The output directory: the one given, created when it is missing, else the temporary one.
+std::string outputDirectory(const Arguments& a) {
+  if (a.out.empty()) return compiler::temporaryDirectory();
+  if (!dosfs::directoryExists(a.out)) dosfs::makeDirectory(a.out);
+  return a.out;
+}
+
+int build(const Arguments& a) {
+  PrintedFeedback feedback;
+  SheetView view;
+  SheetModel model(feedback, view);
+  if (readProject(model, a.file) != FileResult::Ok) {
+    feedback.showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, a.file));
+    return 1;
+  }
+  compiler::CompileContext context{model, feedback, outputDirectory(a)};
+  compiler::BuildOptions options;
+  options.options = a.options;
+  options.projectName = a.name;
+  // The assistant's directory names, as its page for them appends the backslash.
+  options.directories = {"BILDER\\", "SOUNDS\\", "VIDEOS\\", "ANIMAT\\", "HILFE\\"};
+  compiler::CompileResult result = compiler::buildCompile(context, options);
+  if (result.status != compiler::CompileStatus::Done) return 1;
+  printLine(stdout, result.scriptPath);
+  printLine(stdout, result.indexPath);
+  printLine(stdout, result.linkListPath);
+  return 0;
+}
+
+int render(const Arguments& a) {
+  PrintedFeedback feedback;
+  std::optional<std::string> sheet = readRecordFile(a.file);
+  if (!sheet) {
+    feedback.showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, a.file));
+    return 1;
+  }
+  std::string projectList;
+  if (!a.project.empty()) {
+    std::optional<std::string> list = readRecordFile(a.project);
+    if (!list) {
+      feedback.showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, a.project));
+      return 1;
+    }
+    projectList = std::move(*list);
+  }
+  compiler::RenderResult result = compiler::renderCompile(
+      *sheet, a.preview ? compiler::RenderMode::Preview : compiler::RenderMode::EditView,
+      projectList, outputDirectory(a), feedback);
+  if (!result.ok) return 1;
+  printLine(stdout, result.scriptPath);
+  if (!result.indexPath.empty()) printLine(stdout, result.indexPath);
+  return 0;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  Arguments a;
+  if (!parse(args, a)) return 2;
+  return a.command == "--build" ? build(a) : render(a);
+}
+
+}  // namespace mobi::editor

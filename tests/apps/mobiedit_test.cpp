@@ -1,0 +1,230 @@
+// MOBIEDIT.EXE --build and --render end to end, and the compiled projects played by
+// MOBIPLAY.EXE with an input file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "apps/program_runner.h"
+#include "support/temp_dir.h"
+
+using mobi::test::runProgram;
+using mobi::test::TempDir;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string kQuit =
+    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
+    "chten Sie wirklich das Programm|beenden (ja oder nein)\" -> ";
+
+std::string alert(const std::string& text) {
+  return "msgbox icon=1 default=1 buttons=\" &OK \" text=\"" + text + "\" -> 1";
+}
+
+std::string records(const Lines& list) {
+  std::string out;
+  for (const std::string& r : list) out += (out.empty() ? "" : "\x03") + r;
+  return out;
+}
+
+const std::string kWhite = "Hintergrund=1,16777215,0,0";
+const std::string kMain = "WINEIGENSCHAFTEN=0,0";
+
+// A course of three main sheets and a sub-window sheet, with a menu.
+void writeCourse(const TempDir& dir) {
+  dir.write("EINS.BLT", records({kWhite, kMain, "AKTION=12,Willkommen",
+                                 "BUTTON0=20,40,120,70,Weiter,system,,,,,,,,1,",
+                                 "BUTTON4=20,80,120,160,Liste,system,,,,,,Gru\xDF{12\x1BHallo},"
+                                 "Info{16\x1BINFO.BLT},",
+                                 "UWIN=200,40,400,200,0"}));
+  dir.write("INFO.BLT", records({"WINEIGENSCHAFTEN=1,0", kWhite, "AKTION=12,Im Unterfenster"}));
+  dir.write("ZWEI.BLT", records({kWhite, kMain, "AKTION=12,Blatt zwei",
+                                 "BUTTON0=20,40,120,70,Ende,system,,,,,,,,6,"}));
+  dir.write("DREI.BLT", records({kWhite, kMain, "AKTION=12,Blatt drei", "AKTION=6,"}));
+  dir.write("KURS.PRJ",
+            records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "EINS.BLT", "INFO.BLT",
+                     "ZWEI.BLT", "DREI.BLT", "MENU=Datei{}|- Letztes Blatt{4,}|- Ende{6,}|"}));
+}
+
+mobi::test::ProgramRun build(const TempDir& dir, const Lines& extra = {}) {
+  Lines args = {"--build", "KURS.PRJ", "--name", "KURS", "--out", "out"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return runProgram("MOBIEDIT.EXE", dir.str(), args, "", false);
+}
+
+mobi::test::ProgramRun play(const TempDir& dir, const std::string& input) {
+  return runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/KURS.PRX"}, input);
+}
+
+}  // namespace
+
+TEST(Mobiedit, BuildWritesScriptIndexAndLinkList) {
+  TempDir dir;
+  writeCourse(dir);
+  auto run = build(dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* name : {"KURS.PRX", "KURS.INX", "PROJEKT.VER", "PROJEKT.TMP"})
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / name)) << name;
+  EXPECT_NE(run.output.find("Index wird erstellt ..."), std::string::npos) << run.output;
+  const std::string head = "PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1\r\nBEGINN()\r\n";
+  EXPECT_EQ(dir.read("out/KURS.PRX").substr(0, head.size()), head);
+}
+
+TEST(Mobiedit, CompiledProjectStartsAndWaitsUntilTheInputIsExhausted) {
+  TempDir dir;
+  writeCourse(dir);
+  ASSERT_EQ(build(dir).exitCode, 0);
+  EXPECT_EQ(play(dir, "answer 1\n").trace, (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found",
+                                                  alert("Willkommen"), "input exhausted", "end"}));
+}
+
+TEST(Mobiedit, ProgrammendeAsksAndEndsOrGoesBackToTheWaitingLoop) {
+  TempDir dir;
+  dir.write("A.BLT", records({kWhite, kMain, "AKTION=12,Los", "AKTION=1,"}));
+  dir.write("B.BLT", records({kWhite, kMain, "AKTION=12,Zwei", "AKTION=6,"}));
+  dir.write("KURS.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "A.BLT", "B.BLT"}));
+  ASSERT_EQ(build(dir).exitCode, 0);
+  // "ein Blatt vor" where it stands reaches the next sheet, "Programmende" asks.
+  EXPECT_EQ(play(dir, "answer 1\nanswer 1\nanswer 1\n").trace,
+            (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Los"),
+                   "jump \"FENSTER2X\" found", alert("Zwei"), "jump \"ENDE\" found", kQuit + "1",
+                   "end"}));
+  EXPECT_EQ(play(dir, "answer 1\nanswer 1\nanswer 2\n").trace,
+            (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Los"),
+                   "jump \"FENSTER2X\" found", alert("Zwei"), "jump \"ENDE\" found", kQuit + "2",
+                   "jump \"UNTERFESTER_WARTEN\" found", "input exhausted", "end"}));
+}
+
+TEST(Mobiedit, BadProjectsAndCommandLines) {
+  TempDir dir;
+  dir.write("LEER.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "FEHLT.BLT"}));
+  auto none =
+      runProgram("MOBIEDIT.EXE", dir.str(), {"--build", "LEER.PRJ", "--out", "out"}, "", false);
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_NE(none.output.find("folgendes Blatt wurde nicht gefunden: FEHLT.BLT"), std::string::npos)
+      << none.output;
+  EXPECT_NE(none.output.find("Es geh\xC3\xB6rt noch kein Blatt zum aktuellen Projekt!"),
+            std::string::npos)
+      << none.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "PROJEKT.PRX"));
+
+  EXPECT_EQ(runProgram("MOBIEDIT.EXE", dir.str(), {"--build", "NICHTDA.PRJ"}, "", false).exitCode,
+            1);
+  for (const Lines& bad :
+       {Lines{}, Lines{"--build"}, Lines{"--bauen", "X.PRJ"},
+        Lines{"--build", "LEER.PRJ", "--options", "zwei"},
+        Lines{"--build", "LEER.PRJ", "--name", "A/B"}, Lines{"--render", "A.BLT", "--name", "X"}}) {
+    auto run = runProgram("MOBIEDIT.EXE", dir.str(), bad, "", false);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+  }
+}
+
+TEST(Mobiedit, DamagedProjectsCompileAndPlayToTheEnd) {
+  TempDir dir;
+  dir.write("A B,C.BLT", records({kWhite, kMain, "UNBEKANNT=1,2", "LINE=", "BUTTON0=1,2",
+                                  "AKTION=44,", "AKTION=-2,", "GOTO( Mein Ziel )", "AKTION=12,nie",
+                                  "[ mein ziel]", "AKTION=12,angekommen", "AKTION=17,FEHLT.BLT"}));
+  dir.write("KURS.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "FEHLT.BLT",
+                                 "A B,C.BLT", "MENU=ohne Klammern}|- {}|{99,}|"}));
+  auto built = build(dir);
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  EXPECT_NE(built.output.find("folgendes Blatt wurde nicht gefunden: FEHLT.BLT"),
+            std::string::npos);
+  // The unknown record is reported by the player and skipped, the jump to a sheet that is not
+  // in the project writes nothing, and the presentation goes on to its waiting loop.
+  auto run = play(dir, "answer 1\nanswer 1\nanswer 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_GE(run.trace.size(), 4u);
+  EXPECT_EQ(run.trace.back(), "end");
+  EXPECT_NE(std::find(run.trace.begin(), run.trace.end(), alert("angekommen")), run.trace.end());
+  EXPECT_EQ(std::find(run.trace.begin(), run.trace.end(), alert("nie")), run.trace.end());
+}
+
+TEST(Mobiedit, RenderWritesPaintTmpInBothModes) {
+  TempDir dir;
+  dir.write("A.BLT", records({kWhite, kMain, "MCI_1=0,0,32,32,FILM.AVI"}));
+  dir.write("P.PRJ", records({"PROJEKTEIGENSCHAFTEN=320,200,1,Vorschau,0,1,1", "A.BLT"}));
+  auto edit =
+      runProgram("MOBIEDIT.EXE", dir.str(), {"--render", "A.BLT", "--out", "edit"}, "", false);
+  ASSERT_EQ(edit.exitCode, 0) << edit.output;
+  EXPECT_NE(dir.read("edit/PAINT.TMP").find("TEXT(VIDEO,0,0,32,32,1)\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "edit" / "PAINT.INX"));
+  auto preview = runProgram(
+      "MOBIEDIT.EXE", dir.str(),
+      {"--render", "A.BLT", "--preview", "--project", "P.PRJ", "--out", "vor"}, "", false);
+  ASSERT_EQ(preview.exitCode, 0) << preview.output;
+  // The properties record keeps the separator that followed it in the project list.
+  const std::string head = "PROJEKTEIGENSCHAFTEN=320,200,1,Vorschau,0,1,1\x03\r\nBEGINN()\r\n";
+  EXPECT_EQ(dir.read("vor/PAINT.TMP").substr(0, head.size()), head);
+  EXPECT_NE(dir.read("vor/PAINT.TMP").find("PLAYAVI(0,FILM.AVI,0,0,32,32)\r\n"), std::string::npos);
+  EXPECT_EQ(dir.read("vor/PAINT.INX").substr(0, 9), "[START]\r\n");
+}
+
+TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
+  // A copy of the example, so that the runs leave the source tree alone.
+  TempDir dir;
+  const std::filesystem::path example = std::string(MOBI_TEST_DATA) + "/../../examples/projekt";
+  for (const auto& entry : std::filesystem::directory_iterator(example))
+    if (entry.is_regular_file())
+      std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
+                        {"--build", "PROJEKT.PRJ", "--name", "WASSER", "--out", "out"}, "", false);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("MOBIEDIT:"), std::string::npos) << run.output;
+  std::string script = dir.read("out/WASSER.PRX");
+  for (const char* label : {"[UFENSTER_X.ERKLAER.BLT.X]", "[FENSTER7X]", "[MENU_9_]",
+                            "[AKTION_L308_A4X]", "UFENSTER(ERKLAER.BLT)"})
+    EXPECT_NE(script.find(label), std::string::npos) << label;
+  auto play = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/WASSER.PRX"},
+                         "sleep 2000\nkey escape\nanswer 1\n");
+  EXPECT_EQ(play.trace,
+            (Lines{"start \"out/WASSER.PRX\"", "jump \"START\" found", kQuit + "1", "end"}));
+}
+
+// The following wait for the controls, menus and windows of the player.
+TEST(Mobiedit, DISABLED_ButtonEinBlattVorReachesTheNextSheet) {
+  TempDir dir;
+  writeCourse(dir);
+  ASSERT_EQ(build(dir).exitCode, 0);
+  auto run = play(dir, "answer 1\nclick 301\nanswer 1\n");
+  EXPECT_EQ(run.trace, (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Willkommen"),
+                              "jump \"AKTION_X1X\" found", "jump \"FENSTER3X\" found",
+                              alert("Blatt zwei"), "input exhausted", "end"}));
+}
+
+// Waits for the list boxes of the player.
+TEST(Mobiedit, DISABLED_ListEntryPlaysItsAction) {
+  TempDir dir;
+  writeCourse(dir);
+  ASSERT_EQ(build(dir).exitCode, 0);
+  auto run = play(dir, "answer 1\nselect 302 0\nanswer 1\n");
+  EXPECT_EQ(run.trace, (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Willkommen"),
+                              "jump \"AKTION_L302_A0X\" found", alert("Hallo"),
+                              "jump \"WARTEN1X\" found", "input exhausted", "end"}));
+}
+
+// Waits for the menus of the player.
+TEST(Mobiedit, DISABLED_MenuItemJumps) {
+  TempDir dir;
+  writeCourse(dir);
+  ASSERT_EQ(build(dir).exitCode, 0);
+  auto run = play(dir, "answer 1\nmenu 1\nanswer 1\nanswer 1\n");
+  EXPECT_EQ(run.trace, (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Willkommen"),
+                              "jump \"MENU_1_\" found", "jump \"FENSTER4X\" found",
+                              alert("Blatt drei"), "jump \"ENDE\" found", kQuit + "1", "end"}));
+}
+
+// Waits for the sub-window of the player.
+TEST(Mobiedit, DISABLED_SubWindowOpensAndReturns) {
+  TempDir dir;
+  writeCourse(dir);
+  ASSERT_EQ(build(dir).exitCode, 0);
+  auto run = play(dir, "answer 1\nselect 302 1\nanswer 1\nclick 301\nanswer 1\n");
+  EXPECT_EQ(run.trace,
+            (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Willkommen"),
+                   "jump \"AKTION_L302_A1X\" found", "jump \"UFENSTER_X.INFO.BLT.X\" found",
+                   alert("Im Unterfenster"), "jump \"WARTEN1X\" found", "jump \"AKTION_X1X\" found",
+                   "jump \"FENSTER3X\" found", alert("Blatt zwei"), "input exhausted", "end"}));
+}
