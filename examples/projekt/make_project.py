@@ -59,12 +59,13 @@ SHEETS = {
         "GRAFIK(LOGO.BMP,260,100,380,220)",
         text((40, 240, 600, 300), WHITE, FONT, 1,
              "Ein Rundgang in sechs Blättern:\nVerdunstung, Wolken, Regen und ein Quiz."),
-        f"LAUFSCHRIFT=0,0.02,40,320,600,350,{SUN},{FONT},"
-        + enc("Willkommen! Klicken Sie auf Weiter, um zu beginnen."),
-        "MOUSE=320,400,110,425",
-        "AKTION=8,GONG.WAV",
         button(0, (60, 400, 160, 430), "Weiter", "1,"),
         button(0, (480, 400, 580, 430), "Ende", "6,"),
+        "MOUSE=320,400,110,425",
+        "AKTION=8,GONG.WAV",
+        # Last, so that the buttons are there while the text runs.
+        f"LAUFSCHRIFT=0,0.02,40,320,600,350,{SUN},{FONT},"
+        + enc("Willkommen! Klicken Sie auf Weiter, um zu beginnen."),
     ),
     "VERDUNST.BLT": sheet(
         f"Hintergrund=1,{SKY},0,0",

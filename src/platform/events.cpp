@@ -65,8 +65,12 @@ void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
 
 bool EventQueue::timeLimitPassedWhileRunning() {
   if (!m_timeLimit) return false;
+  // Under virtual time a run that never waits keeps the clock still; a minute of wall time is
+  // more than any automated run needs between two waits.
+  constexpr int64_t kWallLimitMs = 60000;
   bool passed = timeLimitReached() ||
-                (Clock::instance().isVirtual() && wallMs() - m_limitSetAtRealMs >= *m_timeLimit);
+                (Clock::instance().isVirtual() &&
+                 wallMs() - m_limitSetAtRealMs >= std::min(*m_timeLimit, kWallLimitMs));
   if (passed && !m_limitTraced) trace("time limit");
   if (passed) m_limitTraced = true;
   return passed;

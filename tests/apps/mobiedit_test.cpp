@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -54,8 +56,23 @@ mobi::test::ProgramRun build(const TempDir& dir, const Lines& extra = {}) {
   return runProgram("MOBIEDIT.EXE", dir.str(), args, "", false);
 }
 
+// The control flow of a run: starts, jumps, boxes and ends, without what the windows, menus and
+// controls trace about themselves.
+Lines flowOf(const Lines& trace) {
+  Lines flow;
+  for (const std::string& line : trace) {
+    bool windowLine = false;
+    for (const char* prefix : {"window ", "menu ", "control ", "snapshot ", "repaint ", "scroll "})
+      if (line.rfind(prefix, 0) == 0) windowLine = true;
+    if (!windowLine) flow.push_back(line);
+  }
+  return flow;
+}
+
 mobi::test::ProgramRun play(const TempDir& dir, const std::string& input) {
-  return runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/KURS.PRX"}, input);
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/KURS.PRX"}, input);
+  run.trace = flowOf(run.trace);
+  return run;
 }
 
 }  // namespace
@@ -169,6 +186,9 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
   for (const auto& entry : std::filesystem::directory_iterator(example))
     if (entry.is_regular_file())
       std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+  // The pictures, sounds and films the sheets name are made, not kept.
+  std::string make = "cd '" + dir.str() + "' && python3 make_media.py >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0);
   auto run = runProgram("MOBIEDIT.EXE", dir.str(),
                         {"--build", "PROJEKT.PRJ", "--name", "WASSER", "--out", "out"}, "", false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -178,13 +198,17 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
                             "[AKTION_L308_A4X]", "UFENSTER(ERKLAER.BLT)"})
     EXPECT_NE(script.find(label), std::string::npos) << label;
   auto play = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/WASSER.PRX"},
-                         "sleep 2000\nkey escape\nanswer 1\n");
-  EXPECT_EQ(play.trace,
-            (Lines{"start \"out/WASSER.PRX\"", "jump \"START\" found", kQuit + "1", "end"}));
+                         "sleep 8000\nkey escape\nanswer 1\n");
+  // The title sheet's running text goes on until the quit ends it.
+  EXPECT_EQ(flowOf(play.trace), (Lines{"start \"out/WASSER.PRX\"", "jump \"START\" found",
+                                       "mousemove 320 400 steps=513", "mousemove 110 425 steps=211",
+                                       "media \"close all\" -> 0 \"\"",
+                                       "media \"open GONG.WAV alias sound\" -> 0 \"1\"",
+                                       "media \"play sound from 1\" -> 0 \"\"", kQuit + "1",
+                                       "lauftext passes=0 interrupted=1", "end"}));
 }
 
-// The following wait for the controls, menus and windows of the player.
-TEST(Mobiedit, DISABLED_ButtonEinBlattVorReachesTheNextSheet) {
+TEST(Mobiedit, ButtonEinBlattVorReachesTheNextSheet) {
   TempDir dir;
   writeCourse(dir);
   ASSERT_EQ(build(dir).exitCode, 0);
@@ -194,8 +218,7 @@ TEST(Mobiedit, DISABLED_ButtonEinBlattVorReachesTheNextSheet) {
                               alert("Blatt zwei"), "input exhausted", "end"}));
 }
 
-// Waits for the list boxes of the player.
-TEST(Mobiedit, DISABLED_ListEntryPlaysItsAction) {
+TEST(Mobiedit, ListEntryPlaysItsAction) {
   TempDir dir;
   writeCourse(dir);
   ASSERT_EQ(build(dir).exitCode, 0);
@@ -205,19 +228,17 @@ TEST(Mobiedit, DISABLED_ListEntryPlaysItsAction) {
                               "jump \"WARTEN1X\" found", "input exhausted", "end"}));
 }
 
-// Waits for the menus of the player.
-TEST(Mobiedit, DISABLED_MenuItemJumps) {
+TEST(Mobiedit, MenuItemJumps) {
   TempDir dir;
   writeCourse(dir);
   ASSERT_EQ(build(dir).exitCode, 0);
   auto run = play(dir, "answer 1\nmenu 1\nanswer 1\nanswer 1\n");
   EXPECT_EQ(run.trace, (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Willkommen"),
-                              "jump \"MENU_1_\" found", "jump \"FENSTER4X\" found",
+                              "jump \"[MENU_1_]\" found", "jump \"FENSTER4X\" found",
                               alert("Blatt drei"), "jump \"ENDE\" found", kQuit + "1", "end"}));
 }
 
-// Waits for the sub-window of the player.
-TEST(Mobiedit, DISABLED_SubWindowOpensAndReturns) {
+TEST(Mobiedit, SubWindowOpensAndReturns) {
   TempDir dir;
   writeCourse(dir);
   ASSERT_EQ(build(dir).exitCode, 0);
