@@ -68,9 +68,9 @@ bool EventQueue::timeLimitPassedWhileRunning() {
   // Under virtual time a run that never waits keeps the clock still; a minute of wall time is
   // more than any automated run needs between two waits.
   constexpr int64_t kWallLimitMs = 60000;
-  bool passed = timeLimitReached() ||
-                (Clock::instance().isVirtual() &&
-                 wallMs() - m_limitSetAtRealMs >= std::min(*m_timeLimit, kWallLimitMs));
+  bool passed =
+      timeLimitReached() || (Clock::instance().isVirtual() &&
+                             wallMs() - m_limitSetAtRealMs >= std::min(*m_timeLimit, kWallLimitMs));
   if (passed && !m_limitTraced) trace("time limit");
   if (passed) m_limitTraced = true;
   return passed;
