@@ -70,6 +70,8 @@ SHEETS = {
     "VERDUNST.BLT": sheet(
         f"Hintergrund=1,{SKY},0,0",
         False,
+        # Each sheet comes in with a transition of its own.
+        "AUSBLENDEN(6,.02,16777215,0,10)",
         text((20, 10, 620, 50), BLACK, BIG, 0, "1. Verdunstung"),
         f"PBOX=0,330,640,480,{SEA}",
         f"PCIRCLE=540,90,50,50,{SUN}",
@@ -121,6 +123,7 @@ SHEETS = {
     "REGEN.BLT": sheet(
         f"Hintergrund=2,{WHITE},0,0,LOGO.BMP",
         False,
+        "AUSBLENDEN(1,.02,16711680,16777215,10)",
         text((20, 10, 620, 50), BLACK, BIG, 0, "3. Regen"),
         "MCI_1=20,60,340,300,FILM.AVI",
         "MCI_2=360,60,620,260,TRICK.FLC",
@@ -136,6 +139,7 @@ SHEETS = {
     "QUIZ.BLT": sheet(
         f"Hintergrund=1,{GREEN},0,0",
         False,
+        "AUSBLENDEN(8,.02,255,65280,10)",
         "AKTION=12,Jetzt kommt das Quiz!",
         text((20, 10, 620, 50), BLACK, BIG, 0, "4. Quiz"),
         text((20, 60, 620, 90), BLACK, FONT, 0, "Was treibt den Wasserkreislauf an?"),
