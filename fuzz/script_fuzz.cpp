@@ -38,7 +38,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "script_fuzz";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  // Never destroyed: the fuzzer ends the process from its own exit handler, after which Qt's
+  // devices can no longer be torn down in order.
+  static auto* app = new mobi::platform::Application(argc, argv, "MOBIPLAY");
+  (void)app;
   std::filesystem::create_directories(workDir());
   mobi::platform::Clock::instance().setVirtual(true);
   mobi::platform::Automation::instance().setActive(true);

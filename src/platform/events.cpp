@@ -60,7 +60,8 @@ void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
   m_timeLimit = ms;
   m_limitTraced = false;
   m_exhaustedTraced = false;
-  m_limitSetAtRealMs = wallMs() - Clock::instance().nowMs();
+  m_limitSetAtWallMs = wallMs();
+  m_limitSpanMs = ms ? *ms - Clock::instance().nowMs() : 0;
 }
 
 bool EventQueue::timeLimitPassedWhileRunning() {
@@ -68,9 +69,9 @@ bool EventQueue::timeLimitPassedWhileRunning() {
   // Under virtual time a run that never waits keeps the clock still; a minute of wall time is
   // more than any automated run needs between two waits.
   constexpr int64_t kWallLimitMs = 60000;
-  bool passed =
-      timeLimitReached() || (Clock::instance().isVirtual() &&
-                             wallMs() - m_limitSetAtRealMs >= std::min(*m_timeLimit, kWallLimitMs));
+  bool passed = timeLimitReached() ||
+                (Clock::instance().isVirtual() &&
+                 wallMs() - m_limitSetAtWallMs >= std::min(m_limitSpanMs, kWallLimitMs));
   if (passed && !m_limitTraced) trace("time limit");
   if (passed) m_limitTraced = true;
   return passed;

@@ -88,7 +88,8 @@ class EventQueue {
 
   std::deque<Event> m_fifo;
   std::optional<int64_t> m_timeLimit;
-  int64_t m_limitSetAtRealMs = 0;
+  int64_t m_limitSetAtWallMs = 0;  // when the limit was set, on the wall clock
+  int64_t m_limitSpanMs = 0;       // and how far ahead of the clock it lay
   bool m_exhaustedTraced = false;
   bool m_limitTraced = false;
 };
