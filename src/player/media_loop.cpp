@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/numbers.h"
 #include "platform/clock.h"
@@ -24,13 +25,12 @@ using platform::EventKind;
 
 double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); }
 
-// The next event, or none when the next frame is due first. The old loop polled the queue and
-// the device by turns without a pause; waiting here for whichever comes first keeps the order
-// and leaves the processor alone. A device that plays nothing has nothing due: the loop then
-// waits for the user.
-std::optional<Event> nextEvent() {
+// Waits until the next frame is due or an event arrives, and returns the event, if any. The old
+// loop polled the queue and the device by turns without a pause; waiting here for whichever
+// comes first keeps their order and leaves the processor alone. A device that plays nothing has
+// nothing due: the loop then waits for the user.
+std::optional<Event> waitForFrameOrEvent() {
   auto& queue = platform::EventQueue::instance();
-  if (auto e = queue.poll()) return e;
   auto& media = platform::MediaService::instance();
   int ms = media.msUntilNextFrame();
   std::optional<Event> e;
@@ -51,8 +51,11 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
   if (o.driverWindow) media.raiseOwnWindow(o.driverWindow);
   bool paused = false;
   std::optional<double> last;
+  // An event that came while the loop waited is the one the next round takes.
+  std::optional<Event> held;
   for (;;) {
-    std::optional<Event> e = nextEvent();
+    std::optional<Event> e = held ? std::exchange(held, std::nullopt)
+                                  : platform::EventQueue::instance().poll();
     double position = replyValue(sendMedia("status SOFTVIDEO position"));
     if (!last || position != *last) {
       last = position;
@@ -119,6 +122,7 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
         (platform::mouseButtonsDown() || (e && e->kind == EventKind::MouseDown && e->buttons)))
       return;
     if (o.endsAtEnd && position == o.length && !paused) return;
+    if (!e) held = waitForFrameOrEvent();
   }
 }
 
