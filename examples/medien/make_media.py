@@ -35,7 +35,7 @@ def write_video(path):
         sys.exit("make_media.py: the ffmpeg program is needed for FILM.AVI")
     subprocess.run(
         [ffmpeg, "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-         "-f", "lavfi", "-i", "testsrc=s=320x240:r=15:d=4",
+         "-f", "lavfi", "-i", "testsrc=s=160x120:r=15:d=4",
          "-f", "lavfi", "-i", "sine=frequency=330:duration=4:sample_rate=22050",
          "-c:v", "cinepak", "-c:a", "pcm_s16le", "-ac", "1", path],
         check=True)
