@@ -54,8 +54,8 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
   // An event that came while the loop waited is the one the next round takes.
   std::optional<Event> held;
   for (;;) {
-    std::optional<Event> e = held ? std::exchange(held, std::nullopt)
-                                  : platform::EventQueue::instance().poll();
+    std::optional<Event> e =
+        held ? std::exchange(held, std::nullopt) : platform::EventQueue::instance().poll();
     double position = replyValue(sendMedia("status SOFTVIDEO position"));
     if (!last || position != *last) {
       last = position;
