@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "platform/controls_qt.h"
@@ -165,8 +166,46 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
       t->setPlainText(widgetText(spec.text));
       return t;
     }
+    case ControlKind::ScrollBar: {
+      auto* bar = new QScrollBar(Qt::Horizontal, parent);
+      bar->setFocusPolicy(Qt::NoFocus);
+      bar->setRange(0, 0);
+      bar->setPageStep(10);
+      return bar;
+    }
   }
   return nullptr;
+}
+
+void postControlScroll(const QWidget* bar, ScrollAction action, int thumb) {
+  Event e;
+  e.kind = EventKind::Scroll;
+  e.window = controlWindowOf(bar);
+  e.controlId = controlIdOf(bar);
+  e.fromControl = true;
+  e.vertical = false;
+  e.scroll = action;
+  e.thumb = thumb;
+  EventQueue::instance().post(e);
+}
+
+// The old scroll bar control moved nothing itself: it told the program what the user did, and
+// the program set the thumb where it wanted it.
+void connectScrollBar(QScrollBar* bar) {
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int a) {
+    ScrollAction action;
+    switch (a) {
+      case QAbstractSlider::SliderSingleStepAdd: action = ScrollAction::LineDown; break;
+      case QAbstractSlider::SliderSingleStepSub: action = ScrollAction::LineUp; break;
+      case QAbstractSlider::SliderPageStepAdd: action = ScrollAction::PageDown; break;
+      case QAbstractSlider::SliderPageStepSub: action = ScrollAction::PageUp; break;
+      default: return;
+    }
+    bar->setSliderPosition(bar->value());
+    postControlScroll(bar, action, 0);
+  });
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
+                   [bar] { postControlScroll(bar, ScrollAction::Thumb, bar->sliderPosition()); });
 }
 
 void connectNotifications(QWidget* w, ControlKind kind) {
@@ -190,6 +229,7 @@ void connectNotifications(QWidget* w, ControlKind kind) {
       break;
     }
     case ControlKind::ListBox: break;  // list boxes send nothing; the wait looks for changes
+    case ControlKind::ScrollBar: connectScrollBar(static_cast<QScrollBar*>(w)); break;
   }
 }
 
@@ -368,6 +408,24 @@ int focusedControl(int window) {
   if (!w || controlWindowOf(w) != window || w->parentWidget() != clientOf(window)) return -1;
   return controlIdOf(w);
 }
+
+void setControlRange(int window, int id, int low, int high) {
+  if (auto* bar = qobject_cast<QScrollBar*>(findControl(window, id)))
+    bar->setRange(low, std::max(low, high));
+}
+
+void setControlPosition(int window, int id, int position) {
+  auto* bar = qobject_cast<QScrollBar*>(findControl(window, id));
+  if (!bar || bar->isSliderDown()) return;
+  bar->setValue(position);
+}
+
+int controlPosition(int window, int id) {
+  auto* bar = qobject_cast<QScrollBar*>(findControl(window, id));
+  return bar ? bar->value() : 0;
+}
+
+void destroyControl(int window, int id) { delete findControl(window, id); }
 
 void destroyControls(int window) {
   QWidget* client = clientOf(window);

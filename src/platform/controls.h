@@ -19,7 +19,8 @@ enum class ControlKind {
   PictureButton,
   ListBox,
   ComboBox,
-  TextBox
+  TextBox,
+  ScrollBar  // a horizontal scroll bar of its own; its actions come as Scroll records
 };
 
 enum class TextAlignment { Left, Centre, Right };
@@ -59,6 +60,13 @@ bool controlEnabled(int window, int id);
 bool controlDown(int window, int id);  // a button held down
 // The id of the window's control that has the input focus; -1 when none of them has it.
 int focusedControl(int window);
+// Scroll bar controls: the range and the thumb's position, as the program sets them. A position
+// set while the user drags the thumb leaves the thumb where the user holds it.
+void setControlRange(int window, int id, int low, int high);
+void setControlPosition(int window, int id, int position);
+int controlPosition(int window, int id);
+// Destroys one control of the window.
+void destroyControl(int window, int id);
 // Destroys every control of the window.
 void destroyControls(int window);
 int controlCount(int window);

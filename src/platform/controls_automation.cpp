@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <functional>
 
@@ -83,6 +84,28 @@ bool click(int id) {
       atNextDeliveryPoint(w, [w] { postNotification(w, kNotifyDropDown); });
       break;
     case ControlKind::TextBox: focus(w); break;
+    case ControlKind::ScrollBar: break;  // a scroll bar is moved with `slider`
+  }
+  return true;
+}
+
+// Moves a scroll bar control as the user would: a click on an arrow or beside the thumb, or
+// the thumb dragged and released at a position (held within the range, as the bar holds it).
+bool slide(const InputAction& a) {
+  QWidget* w = controlAnywhere(a.number);
+  if (!w || controlKindOf(w) != ControlKind::ScrollBar) return false;
+  if (!w->isEnabled()) return true;
+  auto* bar = static_cast<QScrollBar*>(w);
+  switch (a.scroll) {
+    case ScrollAction::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case ScrollAction::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case ScrollAction::PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case ScrollAction::PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case ScrollAction::Thumb:
+      bar->setSliderDown(true);
+      bar->setSliderPosition(a.thumb);
+      bar->setSliderDown(false);
+      break;
   }
   return true;
 }
@@ -184,6 +207,7 @@ bool deliver(const InputAction& a) {
     case InputAction::Type::Select: return select(a.number, a.second);
     case InputAction::Type::Menu: return chooseMenu(a.number);
     case InputAction::Type::Key: return keyToFocusedControl(a.number);
+    case InputAction::Type::Slider: return slide(a);
     default: return false;
   }
 }

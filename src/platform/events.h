@@ -47,7 +47,8 @@ struct Event {
   int controlId = 0;
   int notification = kNotifyClicked;
   int menuItem = 0;
-  bool vertical = true;  // scroll bar
+  bool vertical = true;      // scroll bar
+  bool fromControl = false;  // scroll: a scroll bar control (controlId), not the window's bars
   ScrollAction scroll = ScrollAction::LineDown;
   int thumb = 0;
 };

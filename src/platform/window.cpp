@@ -351,6 +351,7 @@ bool openWindow(int number, const WindowSpec& spec) {
       flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
       if (spec.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (spec.sizable) flags |= Qt::WindowMinMaxButtonsHint;
+      if (spec.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     }
   }
   auto* frame = new WindowFrame(number, entry, parentClient, flags);
@@ -437,6 +438,13 @@ Rect windowGeometry(int number) {
     return Rect::fromSize(g.x(), g.y(), g.width(), g.height());
   }
   return Rect::fromSize(e->spec.x, e->spec.y, e->spec.width, e->spec.height);
+}
+
+Point clientToScreen(int number, Point point) {
+  WindowFrame* f = frameOf(number);
+  if (!f) return point;
+  QPoint p = f->client->mapToGlobal(QPoint(point.x, point.y));
+  return {p.x(), p.y()};
 }
 
 void setWindowTitle(int number, const std::string& title) {

@@ -29,10 +29,11 @@ struct WindowSpec {
   int height = 0;
   std::string title;  // Windows-1252
   FrameKind frame = FrameKind::Popup;
-  bool scrollBars = false;  // both bars
-  bool closeBox = false;    // system menu with close box
-  bool sizable = false;     // sizing border with minimise and maximise boxes
-  int parent = 0;           // 0: a top-level window; else the window whose client area holds it
+  bool scrollBars = false;   // both bars
+  bool closeBox = false;     // system menu with close box
+  bool sizable = false;      // sizing border with minimise and maximise boxes
+  bool minimizeBox = false;  // a minimise box on a window of fixed size
+  int parent = 0;            // 0: a top-level window; else the window whose client area holds it
 };
 
 // The screen size, taken once when it is first asked for.
@@ -50,6 +51,8 @@ PixelImage* windowImage(int number);
 Size clientSize(int number);
 // The window's outer rectangle (screen pixels, or client pixels of the parent).
 Rect windowGeometry(int number);
+// A point of the window's client area in screen coordinates (unchanged when it is not open).
+Point clientToScreen(int number, Point point);
 void setWindowTitle(int number, const std::string& title);
 // Moves and resizes a child window, as the old MoveWindow did; the backing image follows.
 void moveWindow(int number, const Rect& outer);

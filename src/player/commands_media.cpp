@@ -1,14 +1,27 @@
 // Sound, video and animation through the media command service.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "common/file_locator.h"
+#include "common/numbers.h"
+#include "platform/beep.h"
 #include "platform/busy_cursor.h"
+#include "platform/controls.h"
+#include "platform/controls_pointer.h"
+#include "platform/media/media_service.h"
+#include "platform/window.h"
 #include "player/arguments.h"
 #include "player/commands.h"
 #include "player/interpreter.h"
+#include "player/media_controls.h"
 #include "player/media_link.h"
-#include "player/take_arguments.h"
+#include "player/media_loop.h"
+#include "player/presentation_window.h"
+#include "player/video_window.h"
 
 namespace mobi::player {
 
@@ -34,8 +47,146 @@ void handlePlaySound(Interpreter& in, const Arguments& args) {
   }
 }
 
-void handlePlayAvi(Interpreter&, const Arguments& args) { takeArguments(args, Command::PlayAvi); }
+namespace {
 
-void handlePlayAni(Interpreter&, const Arguments& args) { takeArguments(args, Command::PlayAni); }
+constexpr int kPresentationWindow = 30;
+
+double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); }
+
+// Width and height from the answer to "WHERE SOFTVIDEO destination" ("left top width height"):
+// the height after the last blank, the width after the blank before it.
+void askSize(int& width, int& height) {
+  std::string reply = trimmed(sendMedia("WHERE SOFTVIDEO destination").text);
+  size_t blank = reply.rfind(' ');
+  height = toInt16(parseNumber(blank == std::string::npos ? reply : reply.substr(blank + 1)));
+  reply = blank == std::string::npos ? std::string() : trimmed(reply.substr(0, blank));
+  blank = reply.rfind(' ');
+  width = toInt16(parseNumber(blank == std::string::npos ? reply : reply.substr(blank + 1)));
+}
+
+std::string putCommand(int x, int y, int w, int h) {
+  return "PUT SOFTVIDEO destination at " + formatInt(x) + " " + formatInt(y) + " " + formatInt(w) +
+         " " + formatInt(h);
+}
+
+void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y, int a, int b) {
+  sendMedia("close all");
+  std::string path = FileLocator::shared().locate(file);
+  if (!dosfs::fileExists(path)) {
+    in.state().errorContext = path;
+    in.reportRuntimeError(4);
+    return;
+  }
+  in.state().mediaUsed = true;
+  std::string reply;
+  {
+    platform::BusyCursor busy;
+    reply = trimmed(sendMedia("OPEN " + path + " TYPE AVIVIDEO ALIAS SOFTVIDEO").text);
+  }
+  if (reply.empty()) {
+    in.reportRuntimeError(7);
+    return;
+  }
+  if (a <= 0 || b <= 0) askSize(a, b);
+  makeMainCurrent(in);
+
+  int videoWindow = kPresentationWindow;
+  if (mode == 1) {
+    openVideoWindow(path, a, b);
+    videoWindow = kVideoWindow;
+    x = y = 0;
+  } else {
+    a = std::abs(a - x);
+    b = std::abs(b - y);
+    in.extendContent(x, y, x + a, y + b);
+    createMediaControls(kPresentationWindow, x, y + b, std::max(a, 90) - 3 * kMediaButtonWidth);
+  }
+  sendMedia("WINDOW SOFTVIDEO HANDLE " + formatInt(videoWindow));
+  sendMedia(putCommand(x, y, a, b));
+
+  double length = replyValue(sendMedia("status SOFTVIDEO length"));
+  platform::setControlRange(videoWindow, kPositionSlider, 1,
+                            static_cast<int>(std::trunc(length)) + 1);
+  sendMedia("PLAY SOFTVIDEO");
+  MediaLoopOptions loop;
+  loop.length = length;
+  loop.sliderWindow = videoWindow;
+  // A video in its own window stays at its end until the user closes it.
+  loop.endsAtEnd = mode != 1;
+  runMediaLoop(in, loop);
+  sendMedia("CLOSE SOFTVIDEO");
+
+  if (mode == 1) {
+    platform::closeWindow(kVideoWindow);
+    makeMainCurrent(in);
+  } else {
+    destroyMediaControls(kPresentationWindow);
+  }
+}
+
+void playAnimation(Interpreter& in, const std::string& file, int x, int y, int w, int h) {
+  std::string path = FileLocator::shared().locate(file);
+  if (!dosfs::fileExists(path)) {
+    in.state().errorContext = path;
+    in.reportRuntimeError(4);
+    return;
+  }
+  in.state().mediaUsed = true;
+  {
+    platform::BusyCursor busy;
+    // Whether the driver took the file is not asked: a failed open shows in what follows.
+    sendMedia("OPEN " + path + " TYPE ANIMATION1 ALIAS SOFTVIDEO");
+    sendMedia("WINDOW SOFTVIDEO HANDLE 0");
+  }
+  if (w <= 0 || h <= 0) askSize(w, h);
+  sendMedia(putCommand(x, y, w, h));
+  sendMedia("PLAY SOFTVIDEO");
+  sendMedia("SEEK SOFTVIDEO TO 1");
+  auto driverWindow = static_cast<int64_t>(replyValue(sendMedia("STATUS SOFTVIDEO WINDOW HANDLE")));
+  MediaLoopOptions loop;
+  if (driverWindow > 0) {
+    makeMainCurrent(in);
+    platform::Point mouse = platform::pointerPosition(kPresentationWindow);
+    platform::Size client = platform::clientSize(kPresentationWindow);
+    int left = static_cast<int>(std::trunc(std::min<double>(mouse.x, client.width - 1.2 * w)));
+    int top = static_cast<int>(std::trunc(std::min<double>(mouse.y, client.height - 1.2 * h)));
+    platform::MediaService::instance().moveOwnWindow(driverWindow, left, top, w, h);
+    loop.driverWindow = driverWindow;
+    x = y = 0;
+    sendMedia(putCommand(x, y, w, h));
+  } else {
+    createMediaControls(in.state().currentWindow, x, y + h,
+                        std::max(w, 90) - 3 * kMediaButtonWidth);
+  }
+  loop.length = replyValue(sendMedia("status SOFTVIDEO length"));
+  sendMedia("PLAY SOFTVIDEO");
+  loop.mouseEnds = true;
+  runMediaLoop(in, loop);
+  // Controls made for an animation without a window of its own stay where they are.
+  sendMedia("CLOSE SOFTVIDEO");
+}
+
+}  // namespace
+
+void handlePlayAvi(Interpreter& in, const Arguments& args) {
+  if (in.state().repainting) return;
+  // Its own trap: a video that fails takes its window with it and beeps.
+  try {
+    playVideo(in, args.n(0), args.s(1), args.n(2), args.n(3), args.n(4), args.n(5));
+  } catch (...) {
+    platform::closeWindow(kVideoWindow);
+    platform::beep();
+  }
+}
+
+void handlePlayAni(Interpreter& in, const Arguments& args) {
+  if (in.state().repainting) return;
+  // Its own trap: an animation that fails beeps.
+  try {
+    playAnimation(in, args.s(1), args.n(2), args.n(3), args.n(4), args.n(5));
+  } catch (...) {
+    platform::beep();
+  }
+}
 
 }  // namespace mobi::player

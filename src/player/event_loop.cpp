@@ -96,7 +96,8 @@ bool EventLoop::handle(const Event& e, bool anyInputEnds) {
       if (e.window == kPresentationWindow) return m_in.quitQuestion();
       return false;
     case EventKind::Scroll:
-      if (inPresentation(e.window)) handleScrollAction(m_in, e);
+      // A scroll bar control (the slider of a media control set) scrolls no window.
+      if (inPresentation(e.window) && !e.fromControl) handleScrollAction(m_in, e);
       return false;
     case EventKind::Menu: m_in.gotoLabel("[MENU_" + formatInt(e.menuItem) + "_]"); return true;
     case EventKind::Repaint:

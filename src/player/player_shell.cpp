@@ -3,8 +3,10 @@
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/dialogs.h"
+#include "platform/media/media_service.h"
 #include "platform/trace.h"
 #include "player/interpreter.h"
+#include "player/media_controls_pictures.h"
 #include "player/presentation.h"
 
 namespace mobi::player {
@@ -22,6 +24,7 @@ std::string onlyScriptOfCurrentDirectory() {
 int playerMain(const std::string& commandLine) {
   Interpreter interpreter;
   interpreter.flags() = RunFlags{};  // standalone, asking before quitting
+  buttonPictures();                  // the play, pause and stop faces, made once
 
   std::string name = trimmed(commandLine);
   if (name.empty()) name = onlyScriptOfCurrentDirectory();
@@ -44,6 +47,7 @@ int playerMain(const std::string& commandLine) {
                              interpreter.openFailure(),
                          1, " &OK ");
   }
+  platform::MediaService::instance().shutdown();
   return 0;
 }
 
