@@ -13,7 +13,7 @@
 
 namespace mobi::compiler {
 
-// The translation of Part of a build or run compile, or one of the two modes of the sheet
+// What a sheet is translated for: a build or run compile, or one of the two modes of the sheet
 // rendering compile.
 enum class TranslationMode { Compile, EditView, Preview };
 
