@@ -1,8 +1,11 @@
 #include "common/dospath.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/cp1252.h"
 
@@ -18,15 +21,60 @@ char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 
 bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// When a directory last changed, to the nanosecond; -1 when it cannot be read.
+int64_t directoryStamp(const fs::path& dir) {
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) != 0) return -1;
+  return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// Upper-cased scripts name the same few files again and again (a repaint reads every picture of
+// a sheet), so the names found by scanning a directory are kept while the directory is
+// unchanged. A directory changes its time whenever an entry is added, removed or renamed.
+struct ScanCache {
+  struct Directory {
+    int64_t stamp = -1;
+    std::unordered_map<std::string, std::string> byUpperName;  // upper-cased -> as on disk
+  };
+  std::unordered_map<std::string, Directory> directories;
+};
+
+const std::unordered_map<std::string, std::string>* scannedNames(const fs::path& dir, bool rescan) {
+  static ScanCache cache;
+  int64_t stamp = directoryStamp(dir);
+  if (stamp < 0) return nullptr;
+  if (cache.directories.size() > 256) cache.directories.clear();
+  auto& entry = cache.directories[dir.string()];
+  if (rescan || entry.stamp != stamp) {
+    entry.byUpperName.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      // The first entry of a name wins, as the scan found it before.
+      entry.byUpperName.emplace(upperCase(fromUtf8(name)), name);
+    }
+    entry.stamp = stamp;
+  }
+  return &entry.byUpperName;
+}
+
 // The entry of dir whose name equals component without regard to case; exact names win.
 std::optional<fs::path> findComponent(const fs::path& dir, std::string_view component) {
   std::error_code ec;
   fs::path exact = dir / toUtf8(component);
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  // A directory's time is coarse: an entry made within the same tick as the last scan leaves
+  // it unchanged. So the kept names only ever save a scan; a miss, or a name that is gone, is
+  // looked up once more in a fresh scan.
   std::string wanted = upperCase(component);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = fromUtf8(it->path().filename().string());
-    if (upperCase(name) == wanted) return it->path();
+  for (bool rescan : {false, true}) {
+    const auto* names = scannedNames(dir, rescan);
+    if (!names) return std::nullopt;
+    auto it = names->find(wanted);
+    if (it != names->end()) {
+      fs::path found = dir / it->second;
+      if (fs::exists(fs::symlink_status(found, ec))) return found;
+    }
   }
   return std::nullopt;
 }
@@ -225,6 +273,12 @@ std::vector<std::string> listDirectory(std::string_view path) {
   for (fs::directory_iterator it(*p, ec), end; !ec && it != end; it.increment(ec))
     names.push_back(fromUtf8(it->path().filename().string()));
   return names;
+}
+
+bool directoryHasEntries(std::string_view path) {
+  auto p = resolvePath(path);
+  std::error_code ec;
+  return p && fs::directory_iterator(*p, ec) != fs::directory_iterator() && !ec;
 }
 
 std::vector<std::string> findEntries(std::string_view directory, std::string_view pattern) {

@@ -62,6 +62,8 @@ bool makeDirectory(std::string_view path);
 bool removeFile(std::string_view path);
 // Names (Windows-1252) of the entries of a directory; empty when it cannot be read.
 std::vector<std::string> listDirectory(std::string_view path);
+// Whether a directory lists at least one entry (it is not read further).
+bool directoryHasEntries(std::string_view path);
 // Entries of a directory whose names match a DOS pattern such as "*.PRX", case-insensitively.
 std::vector<std::string> findEntries(std::string_view directory, std::string_view pattern);
 // Native path back to Windows-1252 text for scripts, traces and messages.

@@ -16,7 +16,7 @@ bool FileLocator::driveUsable(char letter) {
   DriveTable& drives = DriveTable::current();
   if (!drives.setCurrentDrive(letter)) return false;
   std::string root{letter, ':', '\\'};
-  return !dosfs::listDirectory(root).empty();
+  return dosfs::directoryHasEntries(root);
 }
 
 std::string FileLocator::locate(std::string_view input) {

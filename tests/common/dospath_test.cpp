@@ -83,3 +83,18 @@ TEST_F(DriveFixture, LocatorFallsBackToDroppedDriveAndBareName) {
   EXPECT_EQ(locator.locate("FEHLT.BMP"), "FEHLT.BMP");
   EXPECT_EQ(locator.locate("   "), "");
 }
+
+TEST(DosPath, NamesFoundByScanningFollowTheDirectory) {
+  TempDir tmp;
+  tmp.write("Bild.bmp", "1");
+  std::string dir = tmp.str() + "/";
+  EXPECT_TRUE(dosfs::fileExists(dir + "BILD.BMP"));
+  // Made, renamed and removed right after a scan, within the directory's time granularity.
+  tmp.write("Neu.bmp", "2");
+  EXPECT_TRUE(dosfs::fileExists(dir + "NEU.BMP"));
+  std::filesystem::rename(tmp.path() / "Bild.bmp", tmp.path() / "Anders.bmp");
+  EXPECT_FALSE(dosfs::fileExists(dir + "BILD.BMP"));
+  EXPECT_TRUE(dosfs::fileExists(dir + "ANDERS.BMP"));
+  std::filesystem::remove(tmp.path() / "Neu.bmp");
+  EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
+}
