@@ -29,6 +29,22 @@ class Compile {
  public:
   explicit Compile(CompileContext& context) : m_context(context) {}
 
+  // Finds the project's sheets, reads them and generates the intermediate script. False, with
+  // the result's status set, when the list holds no sheet or a sheet cannot be read.
+  bool generateFromProject(bool build, CompileResult& result) {
+    std::vector<std::string> paths =
+        collectSheetList(m_context.model.content(kProjectSlot), !build, m_context.feedback);
+    if (paths.empty()) {
+      m_context.feedback.message(noSheetMessage());
+      result.status = CompileStatus::NoSheet;
+      return false;
+    }
+    result.status = CompileStatus::FileFailed;
+    if (!loadSheets(paths)) return false;
+    generate(build);
+    return true;
+  }
+
   // Reads the sheets of the list: an open sheet from its window's slot (unsaved edits too),
   // any other from its file through the scratch slot.
   bool loadSheets(const std::vector<std::string>& paths) {
@@ -154,17 +170,8 @@ CompileResult buildCompile(CompileContext& context, const BuildOptions& requeste
   CompileResult result;
   BuildOptions options = adjustedOptions(requested);
   context.feedback.progress(fromUtf8("Blätter (Fenster) werden gesucht ..."));
-  std::vector<std::string> paths =
-      collectSheetList(context.model.content(kProjectSlot), false, context.feedback);
-  if (paths.empty()) {
-    context.feedback.message(noSheetMessage());
-    result.status = CompileStatus::NoSheet;
-    return result;
-  }
   Compile compile(context);
-  result.status = CompileStatus::FileFailed;
-  if (!compile.loadSheets(paths)) return result;
-  compile.generate(true);
+  if (!compile.generateFromProject(true, result)) return result;
   if (!compile.write(kIntermediateScript, compile.script())) return result;
 
   context.feedback.progress(fromUtf8("Verknüpfungen werden erstellt ..."));
@@ -186,17 +193,8 @@ CompileResult buildCompile(CompileContext& context, const BuildOptions& requeste
 CompileResult runCompile(CompileContext& context) {
   BusyPointer busy(context.feedback);
   CompileResult result;
-  std::vector<std::string> paths =
-      collectSheetList(context.model.content(kProjectSlot), true, context.feedback);
-  if (paths.empty()) {
-    context.feedback.message(noSheetMessage());
-    result.status = CompileStatus::NoSheet;
-    return result;
-  }
   Compile compile(context);
-  result.status = CompileStatus::FileFailed;
-  if (!compile.loadSheets(paths)) return result;
-  compile.generate(false);
+  if (!compile.generateFromProject(false, result)) return result;
   if (!compile.write(kIntermediateScript, compile.script(), &result.scriptPath)) return result;
   if (!compile.write(kRunIndex, indexText(compile.script()), &result.indexPath)) return result;
   result.status = CompileStatus::Done;

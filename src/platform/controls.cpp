@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/picture_button_qt.h"
 #include "platform/qt_text.h"
+#include "platform/scroll_action_qt.h"
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
 
@@ -193,16 +194,10 @@ void postControlScroll(const QWidget* bar, ScrollAction action, int thumb) {
 // the program set the thumb where it wanted it.
 void connectScrollBar(QScrollBar* bar) {
   QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int a) {
-    ScrollAction action;
-    switch (a) {
-      case QAbstractSlider::SliderSingleStepAdd: action = ScrollAction::LineDown; break;
-      case QAbstractSlider::SliderSingleStepSub: action = ScrollAction::LineUp; break;
-      case QAbstractSlider::SliderPageStepAdd: action = ScrollAction::PageDown; break;
-      case QAbstractSlider::SliderPageStepSub: action = ScrollAction::PageUp; break;
-      default: return;
-    }
+    std::optional<ScrollAction> action = scrollActionOf(a);
+    if (!action) return;
     bar->setSliderPosition(bar->value());
-    postControlScroll(bar, action, 0);
+    postControlScroll(bar, *action, 0);
   });
   QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
                    [bar] { postControlScroll(bar, ScrollAction::Thumb, bar->sliderPosition()); });

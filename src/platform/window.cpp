@@ -22,6 +22,7 @@
 #include "platform/keys.h"
 #include "platform/media/media_service.h"
 #include "platform/qt_text.h"
+#include "platform/scroll_action_qt.h"
 #include "platform/snapshot.h"
 #include "platform/trace.h"
 #include "platform/window_automation.h"
@@ -241,21 +242,15 @@ class WindowFrame : public QWidget {
     bar->setRange(0, 0);
     const bool vertical = orientation == Qt::Vertical;
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar, vertical](int a) {
-      ScrollAction action;
-      switch (a) {
-        case QAbstractSlider::SliderSingleStepAdd: action = ScrollAction::LineDown; break;
-        case QAbstractSlider::SliderSingleStepSub: action = ScrollAction::LineUp; break;
-        case QAbstractSlider::SliderPageStepAdd: action = ScrollAction::PageDown; break;
-        case QAbstractSlider::SliderPageStepSub: action = ScrollAction::PageUp; break;
-        default: return;
-      }
+      std::optional<ScrollAction> action = scrollActionOf(a);
+      if (!action) return;
       // The program moves the thumb itself once it has scrolled, as the old bars left it.
       bar->setSliderPosition(bar->value());
       Event e;
       e.kind = EventKind::Scroll;
       e.window = m_number;
       e.vertical = vertical;
-      e.scroll = action;
+      e.scroll = *action;
       post(e);
     });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [this, bar, vertical] {

@@ -10,6 +10,7 @@
 
 #include "apps/program_runner.h"
 #include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 using mobi::test::runProgram;
 using mobi::test::TempDir;
@@ -17,9 +18,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string kQuit =
-    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
-    "chten Sie wirklich das Programm|beenden (ja oder nein)\" -> ";
+const std::string kQuit = mobi::test::quitQuestionTrace();
 
 std::string alert(const std::string& text) {
   return "msgbox icon=1 default=1 buttons=\" &OK \" text=\"" + text + "\" -> 1";
@@ -59,14 +58,8 @@ mobi::test::ProgramRun build(const TempDir& dir, const Lines& extra = {}) {
 // The control flow of a run: starts, jumps, boxes and ends, without what the windows, menus and
 // controls trace about themselves.
 Lines flowOf(const Lines& trace) {
-  Lines flow;
-  for (const std::string& line : trace) {
-    bool windowLine = false;
-    for (const char* prefix : {"window ", "menu ", "control ", "snapshot ", "repaint ", "scroll "})
-      if (line.rfind(prefix, 0) == 0) windowLine = true;
-    if (!windowLine) flow.push_back(line);
-  }
-  return flow;
+  return mobi::test::traceWithout(
+      trace, {"window ", "menu ", "control ", "snapshot ", "repaint ", "scroll "});
 }
 
 mobi::test::ProgramRun play(const TempDir& dir, const std::string& input) {

@@ -8,6 +8,7 @@
 #include "player/controls_test_windows.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/trace_lines.h"
 
 using mobi::test::ControlTestWindows;
 using mobi::test::RunHarness;
@@ -24,13 +25,7 @@ bool contains(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Lines of the trace that are not control creations.
-Lines withoutCreates(const Lines& lines) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.rfind("control ", 0) != 0) out.push_back(l);
-  return out;
-}
+Lines withoutCreates(const Lines& lines) { return mobi::test::traceWithout(lines, {"control "}); }
 
 }  // namespace
 

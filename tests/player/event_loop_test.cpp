@@ -8,6 +8,7 @@
 #include "player/controls_test_windows.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/trace_lines.h"
 
 using mobi::test::ControlTestWindows;
 using mobi::test::RunHarness;
@@ -20,16 +21,9 @@ std::string alert(const std::string& text) {
   return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
 }
 
-const std::string kQuit =
-    "msgbox icon=3 default=2 buttons=\" &ja | &nein \" text=\"M\xC3\xB6"
-    "chten Sie wirklich das Programm|beenden (ja oder nein)\"";
+const std::string kQuit = mobi::test::quitQuestionBox();
 
-Lines withoutCreates(const Lines& lines) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.rfind("control ", 0) != 0) out.push_back(l);
-  return out;
-}
+Lines withoutCreates(const Lines& lines) { return mobi::test::traceWithout(lines, {"control "}); }
 
 }  // namespace
 

@@ -11,8 +11,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string kQuit = mobi::test::quitQuestionTrace().substr(
-    0, mobi::test::quitQuestionTrace().size() - 4);  // without " -> "
+const std::string kQuit = mobi::test::quitQuestionBox();
 
 std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, "OK"); }
 
