@@ -1,8 +1,10 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace mobi {
 
@@ -58,19 +60,24 @@ double parseNumber(std::string_view s) {
     if (c == '-') sign = -1;
     ++i;
   }
-  double mantissa = 0;
+  // The digits are gathered and converted in one correctly rounded step, so that a number
+  // written with formatReal reads back to the very same value.
+  std::string digits;
   bool any = false;
   while (i < s.size() && isDigit(s[i])) {
-    mantissa = mantissa * 10 + (s[i] - '0');
+    digits += s[i];
     ++i;
     any = true;
   }
-  int fractionDigits = 0;
   if (i < s.size() && s[i] == '.') {
     ++i;
+    int fractionDigits = 0;
+    bool point = false;
     while (i < s.size() && isDigit(s[i])) {
       if (fractionDigits < 30) {
-        mantissa = mantissa * 10 + (s[i] - '0');
+        if (!point) digits += '.';
+        point = true;
+        digits += s[i];
         ++fractionDigits;
       }
       ++i;
@@ -78,6 +85,7 @@ double parseNumber(std::string_view s) {
     }
   }
   if (!any) return 0;
+  if (digits.empty() || digits[0] == '.') digits.insert(digits.begin(), '0');
   int exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     size_t j = i + 1;
@@ -94,7 +102,16 @@ double parseNumber(std::string_view s) {
       exponent *= esign;
     }
   }
-  double value = mantissa * std::pow(10.0, exponent - fractionDigits);
+  if (exponent != 0) digits += 'e' + std::to_string(exponent);
+  double value = 0;
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large reads as the largest number, too small as zero.
+    size_t point = std::min(digits.find_first_of(".e"), digits.size());
+    size_t first = std::min(digits.find_first_not_of('0'), point);
+    long magnitude = static_cast<long>(point - first) + exponent;
+    value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+  }
   if (!std::isfinite(value)) value = std::numeric_limits<double>::max();
   return sign * value;
 }
@@ -117,8 +134,14 @@ std::string formatReal(double value) {
   if (value == std::trunc(value) && std::fabs(value) < 1e15)
     return std::to_string(static_cast<long long>(value));
   // to_chars ignores the locale, which Qt sets from the environment.
+  // At most ten decimals and fifteen significant digits: every such text reads back to a number
+  // that is written as the same text again.
+  int integerDigits = 0;
+  for (double a = std::fabs(value); a >= 1 && integerDigits < 400; a /= 10) ++integerDigits;
+  int decimals = std::clamp(15 - integerDigits, 0, 10);
   char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 10);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   std::string s(buffer, result.ptr);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();

@@ -147,9 +147,16 @@ bool Interpreter::gotoLabel(std::string_view label) {
     if (platform::Trace::instance().active())
       platform::trace("jump " + platform::Trace::quote(text) + " " + outcome);
   };
+  // Every loop of a script passes a jump, so a loop whose lines are slow (windows opened and
+  // closed again and again) still meets the time limit of an automated run soon.
+  auto limitPassed = [this] {
+    if (platform::EventQueue::instance().timeLimitPassedWhileRunning())
+      m_state.quitConfirmed = true;
+  };
   if (auto offset = m_index.findLabel(text)) {
     m_reader.seek(*offset);
     traceJump("found");
+    limitPassed();
     return true;
   }
   // No index or no match there: scan the script for a label line that contains the label.
@@ -160,6 +167,7 @@ bool Interpreter::gotoLabel(std::string_view label) {
     std::string_view t = trimBlanks(line);
     if (!t.empty() && t[0] == '[' && upperCase(t).find(text) != std::string::npos) {
       traceJump("found");
+      limitPassed();
       return true;
     }
   }

@@ -64,6 +64,8 @@ TEST(Numbers, ReadsEveryForm) {
       {"12", 12},   {"  -3.5", -3.5}, {"12.9xyz", 12.9}, {"abc", 0},   {"", 0},     {"$FF", 255},
       {"&H1f", 31}, {"%101", 5},      {"&X11", 3},       {"&O17", 15}, {"&Q10", 8}, {"+4", 4},
       {".5", 0.5},  {"1e3", 1000},    {"2e", 2},         {"&Z1", 0},   {"-", 0},    {" 0.02", 0.02},
+      {"5e400", 1.7976931348623157e308}, {"-5e400", -1.7976931348623157e308}, {"5e-400", 0},
+      {"0.1", 0.1}, {"1.", 1},
   };
   for (auto& c : cases) EXPECT_DOUBLE_EQ(parseNumber(c.text), c.want) << c.text;
 }
@@ -83,4 +85,11 @@ TEST(Numbers, FormatsPlainDecimal) {
   EXPECT_EQ(formatReal(0.02), "0.02");
   EXPECT_EQ(formatReal(2.0), "2");
   EXPECT_EQ(formatReal(-1.5), "-1.5");
+  EXPECT_EQ(formatReal(0.1 + 0.2), "0.3");
+  // Whatever is written reads back to a number that is written the same way again.
+  for (const char* text : {"55555555.555555555", "0.01234567891234", "123456789.987654321",
+                           "7.0000000000499", "999999999999.9999"}) {
+    std::string once = formatReal(parseNumber(text));
+    EXPECT_EQ(formatReal(parseNumber(once)), once) << text;
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "player/interpreter.h"
 #include "player/run_harness.h"
 #include "support/trace_lines.h"
@@ -100,6 +102,16 @@ TEST(Interpreter, AnEndlessLoopWithoutWaitsStillEndsAtTheTimeLimit) {
   mobi::player::Interpreter in;
   h.run("K.PRX", "", &in, 50);
   EXPECT_TRUE(in.state().quitConfirmed);
+
+  // A loop of slow lines that never waits ends at its next jump once the limit has passed, not
+  // thousands of window openings later.
+  h.writeScript("L.PRX", {"[A]", "BEGINN()", "GOTO(A)"});
+  mobi::player::Interpreter slow;
+  Lines trace = h.run("L.PRX", "", &slow, 5);
+  EXPECT_TRUE(slow.state().quitConfirmed);
+  EXPECT_LT(std::count_if(trace.begin(), trace.end(),
+                          [](const std::string& l) { return l.starts_with("window 30 open"); }),
+            200);
 }
 
 TEST(Interpreter, TooManyArgumentsBeepAndSkipTheLine) {
