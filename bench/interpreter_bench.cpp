@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/application.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
 
@@ -77,8 +78,17 @@ void BM_GotoFarEndFirstLookup(benchmark::State& state) {
     benchmark::DoNotOptimize(index.findLabel("L9999X"));
   }
 }
-BENCHMARK(BM_GotoFarEndFirstLookup);
+// Each round rebuilds the index outside the timing, so the rounds are counted rather than timed.
+BENCHMARK(BM_GotoFarEndFirstLookup)->Iterations(2000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Lines such as COLOR( reach the window layer, which needs the application even when no window
+// is open.
+int main(int argc, char** argv) {
+  mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

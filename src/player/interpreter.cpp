@@ -92,11 +92,15 @@ void Interpreter::runLevel() {
   unsigned lines = 0;
   for (;;) {
     if (m_allClosed || m_reader.atEnd() || m_state.stopLine || m_state.quitConfirmed) return;
+    const uint32_t before = m_reader.position();
     m_reader.readLine(line);
     dispatch(line);
     // A script that loops without ever waiting would never meet the time limit of an automated
-    // run at a wait; it is checked here now and then, cheaply.
-    if ((++lines & 0xFFF) == 0 && platform::EventQueue::instance().timeLimitPassedWhileRunning())
+    // run at a wait. Every loop goes back in the script (a jump, a RETURN()), and there it is
+    // checked, so that even a loop of slow lines ends soon; long straight runs now and then.
+    const bool wentBack = m_reader.position() <= before;
+    if ((wentBack || (++lines & 0xFFF) == 0) &&
+        platform::EventQueue::instance().timeLimitPassedWhileRunning())
       m_state.quitConfirmed = true;
   }
 }
@@ -147,16 +151,9 @@ bool Interpreter::gotoLabel(std::string_view label) {
     if (platform::Trace::instance().active())
       platform::trace("jump " + platform::Trace::quote(text) + " " + outcome);
   };
-  // Every loop of a script passes a jump, so a loop whose lines are slow (windows opened and
-  // closed again and again) still meets the time limit of an automated run soon.
-  auto limitPassed = [this] {
-    if (platform::EventQueue::instance().timeLimitPassedWhileRunning())
-      m_state.quitConfirmed = true;
-  };
   if (auto offset = m_index.findLabel(text)) {
     m_reader.seek(*offset);
     traceJump("found");
-    limitPassed();
     return true;
   }
   // No index or no match there: scan the script for a label line that contains the label.
@@ -167,7 +164,6 @@ bool Interpreter::gotoLabel(std::string_view label) {
     std::string_view t = trimBlanks(line);
     if (!t.empty() && t[0] == '[' && upperCase(t).find(text) != std::string::npos) {
       traceJump("found");
-      limitPassed();
       return true;
     }
   }

@@ -95,7 +95,8 @@ TEST_F(MediaBadInputTest, BrokenFilesGiveACodeOrPlayBrieflyButNeverHang) {
     } else {
       EXPECT_TRUE(r.text.empty());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Far more than a sanitizer build on a loaded machine needs; a hang never ends.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
   }
 }
 

@@ -334,7 +334,8 @@ TEST_P(MediaServiceTest, PlaySoundFile) {
   EXPECT_FALSE(service->playSoundFile(fixtures().dir().string() + "/missing.wav"));
   start = std::chrono::steady_clock::now();
   EXPECT_TRUE(service->playSoundFile(fixtures().path("sine.wav"), kSoundAsync));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // It does not wait for the sound (a second long); how fast it returns is measured in bench/.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
   EXPECT_GE(service->msUntilNextFrame(), 0);
 }
 

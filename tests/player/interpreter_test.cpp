@@ -103,15 +103,18 @@ TEST(Interpreter, AnEndlessLoopWithoutWaitsStillEndsAtTheTimeLimit) {
   h.run("K.PRX", "", &in, 50);
   EXPECT_TRUE(in.state().quitConfirmed);
 
-  // A loop of slow lines that never waits ends at its next jump once the limit has passed, not
-  // thousands of window openings later.
-  h.writeScript("L.PRX", {"[A]", "BEGINN()", "GOTO(A)"});
-  mobi::player::Interpreter slow;
-  Lines trace = h.run("L.PRX", "", &slow, 5);
-  EXPECT_TRUE(slow.state().quitConfirmed);
-  EXPECT_LT(std::count_if(trace.begin(), trace.end(),
-                          [](const std::string& l) { return l.starts_with("window 30 open"); }),
-            200);
+  // A loop of slow lines that never waits ends soon after the limit has passed, not thousands
+  // of window openings later, whether it goes back by a jump or by RETURN().
+  for (const Lines& loop : {Lines{"[A]", "BEGINN()", "GOTO(A)"}, Lines{"BEGINN()", "RETURN()"}}) {
+    h.writeScript("L.PRX", loop);
+    mobi::player::Interpreter slow;
+    Lines trace = h.run("L.PRX", "", &slow, 5);
+    EXPECT_TRUE(slow.state().quitConfirmed) << loop.back();
+    EXPECT_LT(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.starts_with("window 30 open"); }),
+              200)
+        << loop.back();
+  }
 }
 
 TEST(Interpreter, TooManyArgumentsBeepAndSkipTheLine) {

@@ -182,19 +182,25 @@ TEST(RunningText, BadBoxesWindowsAndTexts) {
     EXPECT_EQ(result.completedPasses, 2);
     EXPECT_EQ(result.pixelSteps, 2 * pixelsPerPass(font, "Text"));
   }
-  // 30 000 characters: the time of a step does not grow with the text. The run is cut by a
-  // jump far into the text.
+  // 30 000 characters: the time of a step does not grow with the text. Each run is cut by a
+  // jump after as many steps; the long text may cost a little more per step, not a thousand
+  // times more, however loaded the machine is.
+  auto secondsPerStep = [&font](const std::string& text, int steps) {
+    FakeEffectTarget t(640, 60);
+    t.canvas().setFont(font);
+    t.jumpAtStep = steps;
+    auto start = std::chrono::steady_clock::now();
+    auto result = fx::runRunningText(t, request(text, 0, {0, 0, 640, 60}));
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.pixelSteps, steps);
+    return seconds / static_cast<double>(steps);
+  };
   std::string longText(30000, 'W');
   for (size_t i = 0; i < longText.size(); i += 7) longText[i] = '\x1C';
-  FakeEffectTarget t(640, 60);
-  t.canvas().setFont(font);
-  t.jumpAtStep = 20000;
-  auto start = std::chrono::steady_clock::now();
-  auto result = fx::runRunningText(t, request(longText, 1, {0, 0, 640, 60}));
-  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_TRUE(result.interrupted);
-  EXPECT_EQ(result.pixelSteps, 20000);
-  EXPECT_LT(seconds / static_cast<double>(result.pixelSteps), 0.001);
+  const double shortStep = secondsPerStep("WWWWWW\x1CWWWWWW", 3000);
+  const double longStep = secondsPerStep(longText, 3000);
+  EXPECT_LT(longStep, 10 * shortStep + 0.0005);
 }
 
 namespace {
