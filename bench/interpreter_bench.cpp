@@ -3,10 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/application.h"
+#include "platform/automation.h"
+#include "platform/clock.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
 
@@ -81,4 +85,15 @@ BENCHMARK(BM_GotoFarEndFirstLookup);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A run makes its standard font, which needs the application; automation on virtual time keeps
+// the waits and boxes of a run from blocking.
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  mobi::platform::Application app(argc, argv, "interpreter_bench");
+  mobi::platform::Clock::instance().setVirtual(true);
+  mobi::platform::Automation::instance().setActive(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
