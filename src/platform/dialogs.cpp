@@ -51,6 +51,8 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
               const std::vector<std::string>& captions) {
   QMessageBox box;
   box.setWindowTitle(qtText(g_caption));
+  // The text is shown as written: a script's "<b>" is two angle brackets, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(qtText(text));
   switch (icon) {
     case kIconExclamation: box.setIcon(QMessageBox::Warning); break;
