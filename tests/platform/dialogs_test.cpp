@@ -22,6 +22,7 @@ struct BoxProbe {
   QString defaultCaption;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat format = Qt::AutoText;
+  bool iconShown = false;
 
   void clickWhenShown(int click) {
     QTimer::singleShot(0, [this, click] {
@@ -31,6 +32,7 @@ struct BoxProbe {
       text = box->text();
       icon = box->icon();
       format = box->textFormat();
+      iconShown = !box->iconPixmap().isNull();
       if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
       box->buttons().at(click)->click();
     });
@@ -61,6 +63,16 @@ TEST(MessageBox, ShowsMarkupAsPlainText) {
   EXPECT_EQ(messageBox(kIconNone, "<b>fett</b> &amp; gut", 1, " &OK "), 1);
   EXPECT_EQ(probe.format, Qt::PlainText);
   EXPECT_EQ(probe.text, "<b>fett</b> &amp; gut");
+}
+
+TEST(MessageBox, IconCodesFromNoneToTheProgramsOwn) {
+  Automation::instance().setActive(false);
+  for (int icon : {0, 5}) {
+    BoxProbe probe;
+    probe.clickWhenShown(0);
+    messageBox(icon, "Info", 1, " &OK ");
+    EXPECT_EQ(probe.iconShown, icon == 5) << icon;
+  }
 }
 
 TEST(MessageBox, AutomationAnswersOrTakesTheDefault) {
