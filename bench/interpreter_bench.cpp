@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/application.h"
+#include "platform/automation.h"
+#include "platform/clock.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
 
@@ -83,10 +86,13 @@ BENCHMARK(BM_GotoFarEndFirstLookup)->Iterations(2000);
 
 }  // namespace
 
-// Lines such as COLOR( reach the window layer, which needs the application even when no window
-// is open.
+// A run makes its standard font, which needs the application; automation on virtual time keeps
+// the waits and boxes of a run from blocking.
 int main(int argc, char** argv) {
-  mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  mobi::platform::Application app(argc, argv, "interpreter_bench");
+  mobi::platform::Clock::instance().setVirtual(true);
+  mobi::platform::Automation::instance().setActive(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -53,7 +53,10 @@ bool parseInt(const std::string& text, int& value) {
   if (i >= text.size()) return false;
   for (size_t k = i; k < text.size(); ++k)
     if (text[k] < '0' || text[k] > '9') return false;
-  value = static_cast<int>(parseNumber(text));
+  // A number beyond what an int holds is a malformed line, not a value cut to some other one.
+  double number = parseNumber(text);
+  if (number < -2147483648.0 || number > 2147483647.0) return false;
+  value = static_cast<int>(number);
   return true;
 }
 

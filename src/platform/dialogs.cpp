@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QThread>
 #include <vector>
@@ -34,6 +36,23 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
   return out;
 }
 
+// The program's own icon for icon code 5: the window icon when the program has one, else our
+// mark, a white "M" on a blue tile, so that the box never shows the empty space of code 0.
+QPixmap programIcon() {
+  QPixmap own = QApplication::windowIcon().pixmap(32, 32);
+  if (!own.isNull()) return own;
+  QPixmap mark(32, 32);
+  mark.fill(Qt::transparent);
+  QPainter p(&mark);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 128));
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const QPointF m[] = {{8, 24}, {8, 8}, {16, 17}, {24, 8}, {24, 24}};
+  p.drawPolyline(m, 5);
+  return mark;
+}
+
 // Lets the clock catch up with an answer's due time, serving the window system meanwhile.
 void waitForDue(int64_t due) {
   Clock& clock = Clock::instance();
@@ -51,13 +70,15 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
               const std::vector<std::string>& captions) {
   QMessageBox box;
   box.setWindowTitle(qtText(g_caption));
+  // The text is shown as written: a script's "<b>" is two angle brackets, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(qtText(text));
   switch (icon) {
     case kIconExclamation: box.setIcon(QMessageBox::Warning); break;
     case kIconQuestion: box.setIcon(QMessageBox::Question); break;
     case kIconStop: box.setIcon(QMessageBox::Critical); break;
     case kIconInformation: box.setIcon(QMessageBox::Information); break;
-    case kIconProgram: box.setIconPixmap(QApplication::windowIcon().pixmap(32, 32)); break;
+    case kIconProgram: box.setIconPixmap(programIcon()); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
   }
   std::vector<QPushButton*> buttons;

@@ -206,14 +206,16 @@ long lzExpandBytes(std::string_view source, std::string& out) {
 long lzCopy(std::string_view source, std::string_view target) {
   std::optional<std::filesystem::path> from = resolvePath(source);
   if (!from) return kLzErrorBadInHandle;
-  int fd = ::open(from->c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking and taken only when it is a plain file: a pipe would wait for a
+  // writer forever and a device would never end.
+  int fd = ::open(from->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return kLzErrorBadInHandle;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return kLzErrorBadInHandle;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kLzErrorBadInHandle;
 
   std::optional<std::filesystem::path> to = resolvePath(target);
   if (!to) return kLzErrorBadOutHandle;
@@ -249,8 +251,13 @@ long lzCopy(std::string_view source, std::string_view target) {
 bool isCompressedFile(std::string_view path) {
   std::optional<std::filesystem::path> native = resolvePath(path);
   if (!native) return false;
-  int fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   unsigned char head[kHeaderSize];
   ssize_t got = ::pread(fd, head, sizeof head, 0);
   ::close(fd);

@@ -72,7 +72,8 @@ bool LabelIndex::refresh() {
     for (char c : label)
       if (c != '\n') m_joined += upperChar(c);
     m_joined += '\n';
-    m_offsets.push_back(static_cast<int64_t>(parseNumber(offset)));
+    // Offsets are 32-bit; a number beyond them saturates rather than wrapping to any place.
+    m_offsets.push_back(toInt32(parseNumber(offset)));
   }
   buildGrams();
   return true;

@@ -135,6 +135,10 @@ TEST(Mobiplay, MalformedCommandLineOrInputExitsWithTwo) {
   auto bad = play(dir, {"KURS.PRX"}, "wink 3\n");
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find("line 1: unknown action"), std::string::npos) << bad.output;
+  // A number too large for any answer or pause is malformed, not cut to another number.
+  auto huge = play(dir, {"KURS.PRX"}, "answer 1\nanswer 99999999999\n");
+  EXPECT_EQ(huge.exitCode, 2);
+  EXPECT_NE(huge.output.find("line 2: expected: answer <n>"), std::string::npos) << huge.output;
   EXPECT_EQ(runProgram("MOBIPLAY.EXE", dir.str(), {"--max-time", "soon"}, "").exitCode, 2);
   EXPECT_EQ(runProgram("MOBIPLAY.EXE", dir.str(), {"--bogus"}, "").exitCode, 2);
 }

@@ -21,6 +21,8 @@ struct BoxProbe {
   QString text;
   QString defaultCaption;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
+  bool iconShown = false;
 
   void clickWhenShown(int click) {
     QTimer::singleShot(0, [this, click] {
@@ -29,6 +31,8 @@ struct BoxProbe {
       for (QAbstractButton* b : box->buttons()) captions << b->text();
       text = box->text();
       icon = box->icon();
+      format = box->textFormat();
+      iconShown = !box->iconPixmap().isNull();
       if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
       box->buttons().at(click)->click();
     });
@@ -50,6 +54,25 @@ TEST(MessageBox, ShowsCaptionsAsGivenAndReturnsTheChosenNumber) {
   // "|" breaks the line, and the text stops after 1000 characters.
   EXPECT_TRUE(probe.text.startsWith("Weiter?\nxxx"));
   EXPECT_EQ(probe.text.size(), 1000);
+}
+
+TEST(MessageBox, ShowsMarkupAsPlainText) {
+  Automation::instance().setActive(false);
+  BoxProbe probe;
+  probe.clickWhenShown(0);
+  EXPECT_EQ(messageBox(kIconNone, "<b>fett</b> &amp; gut", 1, " &OK "), 1);
+  EXPECT_EQ(probe.format, Qt::PlainText);
+  EXPECT_EQ(probe.text, "<b>fett</b> &amp; gut");
+}
+
+TEST(MessageBox, IconCodesFromNoneToTheProgramsOwn) {
+  Automation::instance().setActive(false);
+  for (int icon : {0, 5}) {
+    BoxProbe probe;
+    probe.clickWhenShown(0);
+    messageBox(icon, "Info", 1, " &OK ");
+    EXPECT_EQ(probe.iconShown, icon == 5) << icon;
+  }
 }
 
 TEST(MessageBox, AutomationAnswersOrTakesTheDefault) {

@@ -1,6 +1,7 @@
 #include "platform/lzexpand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +158,12 @@ TEST(LzExpand, MissingSourceAndUnwritableTargets) {
   EXPECT_EQ(lzCopy(tmp.str() + "/a.txt", tmp.str() + "/ordner"), kLzErrorBadOutHandle);
   EXPECT_TRUE(fs::is_directory(tmp.path() / "ordner"));
   EXPECT_EQ(lzCopy("", tmp.str() + "/b.txt"), kLzErrorBadInHandle);
+  // A pipe without a writer and a device that never ends are no files to copy.
+  ASSERT_EQ(::mkfifo((tmp.str() + "/rohr").c_str(), 0600), 0);
+  EXPECT_EQ(lzCopy(tmp.str() + "/rohr", tmp.str() + "/b.txt"), kLzErrorBadInHandle);
+  EXPECT_EQ(lzCopy("/dev/zero", tmp.str() + "/b.txt"), kLzErrorBadInHandle);
+  EXPECT_FALSE(isCompressedFile(tmp.str() + "/rohr"));
+  EXPECT_FALSE(fs::exists(tmp.path() / "b.txt"));
   EXPECT_EQ(lzCopy(tmp.str() + "/a.txt", ""), kLzErrorBadOutHandle);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/automation.h"
+#include "platform/trace.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
 #include "support/trace_lines.h"
@@ -156,4 +159,42 @@ TEST(Interpreter, PropertyLineIsKeptRaw) {
   mobi::player::Interpreter in;
   h.run("K.PRX", "", &in);
   EXPECT_EQ(in.state().properties, "  ProjektEigenschaften=640,480,1,Titel,0,1,1");
+}
+
+TEST(Interpreter, RuntimeErrorTextsAndTheHeaderAloneForOtherNumbers) {
+  struct Case {
+    int number;
+    const char* context;
+    std::string want;
+  } cases[] = {
+      {1, "", "zu Tiefe Verschachtelung!"},
+      {2, "X", "GOTO: Sprungmarke nicht gefunden!|X"},
+      {3, "HALLO", "Befehl unbekannt!|(HALLO)"},
+      {4, "A.BMP", "konnte Datei nicht finden|A.BMP"},
+      {5, "A.BMP", "konnte Grafik nicht laden|A.BMP"},
+      {6, "", "Ein Lauftext ist in einem Unterfenster|nicht m\xF6glich!"},
+      {7, "",
+       "Mirosoft Video f\xFCr Windows ist nicht installiert!|Um Videos sehen zu k\xF6nnen, "
+       "m\xFCssen Sie Video|f\xFCr Windows installieren!|Auf dieser CD finden Sie das Sie es "
+       "unter|im Verzeichnis -> VFW11!"},
+      {0, "X", ""},
+      {8, "X", ""},
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(mobi::player::runtimeErrorText(c.number, c.context), c.want) << c.number;
+
+  RunHarness h;
+  std::string path = (h.dir().path() / "box.txt").string();
+  std::string why;
+  mobi::platform::Automation::instance().parse("", why);
+  mobi::platform::Automation::instance().setActive(true);
+  mobi::platform::Trace::instance().open(path);
+  mobi::player::Interpreter in;
+  in.state().errorContext = "X";
+  in.reportRuntimeError(8);
+  mobi::platform::Trace::instance().close();
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line, error("8"));  // the header alone, without "|" or context
 }

@@ -127,6 +127,11 @@ TEST(LabelIndex, GarbageAndMissingFilesAreNoError) {
   index.setPath((dir.path() / "G.INX").string());
   EXPECT_EQ(index.findLabel("A"), 0);             // an offset that is no number reads as 0
   EXPECT_EQ(index.findLabel("B"), std::nullopt);  // its offset line is missing
+  // Offsets beyond 32 bits saturate; the jump then lands at the end of the script.
+  dir.write("H.INX", "[C]\r\n1e400\r\n[D]\r\n-99999999999\r\n");
+  index.setPath((dir.path() / "H.INX").string());
+  EXPECT_EQ(index.findLabel("C"), INT32_MAX);
+  EXPECT_EQ(index.findLabel("D"), INT32_MIN);
   index.setPath((dir.path() / "NONE.INX").string());
   EXPECT_EQ(index.findLabel("A"), std::nullopt);
 }
