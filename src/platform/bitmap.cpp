@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "common/dospath.h"
+#include "platform/busy_cursor.h"
 #include "platform/canvas.h"
 #include "platform/canvas_qt.h"
 
@@ -492,6 +493,7 @@ Size pictureSize(const PixelImage& picture) { return picture.size(); }
 bool drawPictureFile(Canvas& canvas, std::string_view path, int x, int y, int width, int height,
                      LogicalPalette& palette) {
   if (!dosfs::fileExists(path)) return false;
+  BusyCursor busy;
   DecodedPicture picture = loadPicture(path, &palette);
   if (picture) {
     canvas.drawPictureStretched(picture.image, x, y, width, height);

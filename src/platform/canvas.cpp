@@ -435,10 +435,8 @@ void Canvas::polyline(const std::vector<Point>& points) {
 void Canvas::textOut(int x, int y, std::string_view text) {
   if (text.empty()) return;
   const QString s = qStringFromCp1252(text);
-  const QFontMetrics& fm = qFontMetrics(m_font);
   const FontMetrics& m = m_font.metrics();
-  Rect cell =
-      Impl::device(*this, x, y, int64_t{x} + fm.horizontalAdvance(s), int64_t{y} + m.height);
+  Rect cell = Impl::device(*this, x, y, int64_t{x} + m_font.textWidth(text), int64_t{y} + m.height);
   if (m_textBackground == TextBackground::Opaque) {
     Impl::fillDevice(*this, cell, m_background, DrawMode::Copy);
   }

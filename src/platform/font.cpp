@@ -37,6 +37,7 @@ void installSubstitutions() {
 constexpr int kSystemCellHeight = 16;
 constexpr int kDefaultCellHeight = 16;
 constexpr int kMaxPixelSize = 2000;  // beyond any screen; keeps absurd requests cheap
+constexpr size_t kMaxKeptWidths = 4096;
 
 QFont baseFont(const FontDescription& d) {
   std::string face = d.face.substr(0, std::min(d.face.find('\0'), size_t{31}));
@@ -90,7 +91,7 @@ std::shared_ptr<const Font::Impl> makeFont(const FontDescription& d, bool system
   m.externalLeading = std::max(0, fm.leading());
   m.averageCharWidth = fm.averageCharWidth();
   m.maxCharWidth = fm.maxWidth();
-  return std::make_shared<const Font::Impl>(Font::Impl{font, fm, d, m, system});
+  return std::make_shared<const Font::Impl>(Font::Impl{font, fm, d, m, system, {}});
 }
 
 // Scripts select the same few fonts again on every repaint, so recently made fonts are kept.
@@ -150,7 +151,14 @@ bool Font::isSystem() const { return m_impl->system; }
 
 int Font::textWidth(std::string_view text) const {
   if (text.empty()) return 0;
-  return m_impl->fontMetrics.horizontalAdvance(qStringFromCp1252(text));
+  auto& widths = m_impl->widths;
+  auto it = widths.find(std::string(text));
+  if (it != widths.end()) return it->second;
+  const int width = m_impl->fontMetrics.horizontalAdvance(qStringFromCp1252(text));
+  // Kept small: a long run of ever new texts starts the table again.
+  if (widths.size() >= kMaxKeptWidths) widths.clear();
+  widths.emplace(text, width);
+  return width;
 }
 
 std::string Font::resolvedFamily() const { return QFontInfo(m_impl->font).family().toStdString(); }

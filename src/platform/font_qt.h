@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/font.h"
 
@@ -17,6 +19,9 @@ struct Font::Impl {
   FontDescription description;
   FontMetrics metrics;
   bool system = false;
+  // Widths already measured: a repaint measures the same words of the same texts again, and
+  // shaping a text costs far more than drawing it.
+  mutable std::unordered_map<std::string, int> widths;
 };
 
 const QFont& qFont(const Font& font);

@@ -154,6 +154,9 @@ class WindowFrame : public QWidget {
   QScrollBar* vbar = nullptr;
   QScrollBar* hbar = nullptr;
   QPointer<QMenuBar> menuBar;
+  // Rows of the client area the menu bar took because the window could not grow below the
+  // bottom of the screen.
+  int menuCut = 0;
 
   int menuHeight() const { return menuBar ? menuBar->sizeHint().height() : 0; }
 
@@ -289,7 +292,8 @@ WindowFrame* frameOf(int number) {
 void installMenuBar(int number, QMenuBar* bar) {
   WindowFrame* f = frameOf(number);
   if (!f) return;
-  const QSize clientSize = f->client->size();
+  // The client area as it was without the rows an earlier bar took from it.
+  const QSize clientSize = f->client->size() + QSize(0, f->menuCut);
   if (f->menuBar && f->menuBar != bar) {
     f->menuBar->hide();
     f->menuBar->deleteLater();
@@ -299,8 +303,20 @@ void installMenuBar(int number, QMenuBar* bar) {
     bar->setParent(f);
     bar->show();
   }
-  // The window grows or shrinks by the bar so that its client area stays as it was.
+  // The window grows or shrinks by the bar so that its client area stays as it was, but it
+  // never reaches below the screen: a full-screen window keeps its size and the bar takes its
+  // rows from the client area, as the old menu bars did.
   QSize size = f->frameSizeFor(clientSize);
+  f->menuCut = 0;
+  if (f->isWindow()) {
+    const Entry* e = entryOf(number);
+    const int outside = e->spec.frame == FrameKind::Caption ? 2 * kBorderWidth + kCaptionHeight : 0;
+    const int room = std::max(1, screenSize().height - std::max(0, e->spec.y) - outside);
+    if (size.height() > room) {
+      f->menuCut = size.height() - room;
+      size.setHeight(room);
+    }
+  }
   if (f->isWindow() && f->minimumSize() == f->maximumSize()) f->setFixedSize(size);
   f->resize(size);
   f->layoutChildren();

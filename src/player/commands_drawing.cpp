@@ -61,13 +61,15 @@ void drawMetafile(Interpreter& in, const std::string& path, int x, int y, int wi
   if (!metafile.isValid() || width <= 0 || height <= 0) return;
   const InterpreterState& st = in.state();
   Canvas& c = target(in);
-  // The control shows the sheet behind it where the metafile draws nothing.
+  // The control shows the sheet behind it where the metafile draws nothing. Where the control
+  // reaches beyond the window, the pixels saved are only those inside; they keep their place.
   platform::PixelImage view = pixelsUnder(c, {x, y, x + width, y + height});
   if (view.isNull() || view.width() != width || view.height() != height) {
     platform::PixelImage blank(width, height);
     if (!view.isNull()) {
+      const platform::Point o = c.origin();
       Canvas copy(blank);
-      copy.drawPicture(view, 0, 0);
+      copy.drawPicture(view, std::max(0, -(x + o.x)), std::max(0, -(y + o.y)));
     }
     view = blank;
   }

@@ -5,6 +5,7 @@
 
 #include "common/dospath.h"
 #include "platform/bitmap.h"
+#include "platform/busy_cursor.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -35,7 +36,11 @@ void showPictureViewer(Interpreter& in, const std::string& path) {
   while (platform::mouseButtonsDown() && !queue.timeLimitPassedWhileRunning())
     queue.processPending();
 
-  platform::DecodedPicture picture = platform::loadPicture(path, &in.windows().palette);
+  platform::DecodedPicture picture;
+  {
+    platform::BusyCursor busy;
+    picture = platform::loadPicture(path, &in.windows().palette);
+  }
   if (!picture) {
     in.state().errorContext = path;
     in.reportRuntimeError(5);

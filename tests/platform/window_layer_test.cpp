@@ -75,6 +75,38 @@ TEST_F(WindowLayer, AMenuBarKeepsTheClientSize) {
   EXPECT_FALSE(EventQueue::instance().poll().has_value());
 }
 
+TEST_F(WindowLayer, AMenuBarNeverPushesAFullScreenWindowBelowTheScreen) {
+  const Size screen = screenSize();
+  for (FrameKind frame : {FrameKind::Popup, FrameKind::Caption}) {
+    WindowSpec s = spec(frame, true);
+    s.x = 0;
+    s.y = 0;
+    s.width = screen.width;
+    s.height = screen.height;
+    ASSERT_TRUE(openWindow(kPresentationWindow, s));
+    const Size client = clientSize(kPresentationWindow);
+    const RegisteredWindow* w = registeredWindow(kPresentationWindow);
+    ASSERT_TRUE(w && w->setMenuBar);
+    const int outer = w->frame->height();
+    auto* bar = new QMenuBar;
+    bar->addMenu("Datei");
+    w->setMenuBar(kPresentationWindow, bar);
+    // The window keeps its size; the bar's rows come off the client area.
+    EXPECT_EQ(w->frame->height(), outer);
+    EXPECT_EQ(clientSize(kPresentationWindow).width, client.width);
+    EXPECT_EQ(clientSize(kPresentationWindow).height, client.height - bar->sizeHint().height());
+    EXPECT_EQ(windowImage(kPresentationWindow)->size(), clientSize(kPresentationWindow));
+    // A new bar in place of the old one, and none at all, give the rows back.
+    auto* second = new QMenuBar;
+    second->addMenu("Hilfe");
+    w->setMenuBar(kPresentationWindow, second);
+    EXPECT_EQ(w->frame->height(), outer);
+    w->setMenuBar(kPresentationWindow, nullptr);
+    EXPECT_EQ(w->frame->height(), outer);
+    EXPECT_EQ(clientSize(kPresentationWindow), client);
+  }
+}
+
 TEST_F(WindowLayer, ChildWindowsCloseWithTheirParentAndControlsGoOnRequest) {
   ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
   WindowSpec sub;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include "platform/font.h"
 #include "platform/picture_files.h"
+#include "platform/window_registry_qt.h"
 #include "player/text_wrap.h"
 #include "player/window_test_support.h"
 
@@ -257,6 +262,22 @@ TEST_F(WindowTest, ScrolledDrawingIsClippedToTheVisibleArea) {
         ASSERT_EQ(c, kRed) << x << "," << y;
     }
   EXPECT_GT(inside, 10);
+}
+
+TEST_F(WindowTest, AMetafileScrolledPartlyAboveTheWindowShowsTheSheetBehindItInPlace) {
+  h.dir().write("F.WMF", WmfBuilder().record(0x041B, {5, 5, 0, 0}).build(false));
+  start({"PAINT_START()", "COLOR(255,255)", "PBOX(0,0,382,299)", "COLOR(16711680,16711680)",
+         "PBOX(0,300,382,1000)", "GRAFIK(F.WMF,10,200,110,400)", "PAINT_END()", "WAIT_TIME(-1)"},
+        "", kScrolledWindow);
+  ASSERT_TRUE(runTo());
+  // A page down: content y 263 shows at the top, the control reaches from -63 to 137.
+  scroll(30, true, platform::ScrollAction::PageDown);
+  finish();
+  ASSERT_EQ(platform::childControlCount(30), 1);
+  const QImage seen = platform::registeredWindow(30)->client->grab().toImage();
+  EXPECT_EQ(seen.pixel(60, 20) & 0xFFFFFF, 0xFF0000u);  // content y 283: red
+  EXPECT_EQ(seen.pixel(60, 60) & 0xFFFFFF, 0x0000FFu);  // content y 323: blue
+  EXPECT_EQ(seen.pixel(200, 20) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST_F(WindowTest, ThePictureViewerOpensCentredAndClosesWithEscape) {
