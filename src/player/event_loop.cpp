@@ -62,7 +62,6 @@ bool EventLoop::pollFocusedBox() {
 
 bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
   const bool leftAlone = e.buttons == platform::kLeftButton;
-  if (anyInputEnds && leftAlone && inPresentation(e.window)) return true;
   if (leftAlone && inPresentation(e.window)) {
     // The pointer in window 30's client area; the sub-window's fields lie in its own.
     const InterpreterState& st = m_in.state();
@@ -81,6 +80,8 @@ bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
       m_in.gotoLabel(tables.controls[static_cast<size_t>(hit)]);
       return true;
     }
+    // A left click ends a wait for any input; on an action field it jumps first, as above.
+    if (anyInputEnds) return true;
   }
   return pollFocusedBox();
 }
