@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <unordered_map>
 
 #include "platform/controls_qt.h"
 #include "platform/events.h"
@@ -237,14 +239,42 @@ ControlKind controlKindOf(const QObject* control) {
   return static_cast<ControlKind>(control->property(kKindProperty).toInt());
 }
 
+namespace {
+
+// The controls by window and id. A sheet with hundreds of buttons and a list of thousands of
+// entries looks its list up for every entry; a search through all children each time made such a
+// sheet take seconds to build.
+std::unordered_map<int64_t, QPointer<QWidget>>& controlIndex() {
+  static std::unordered_map<int64_t, QPointer<QWidget>> index;
+  return index;
+}
+
+int64_t indexKey(int window, int id) {
+  return (static_cast<int64_t>(window) << 32) | static_cast<uint32_t>(id);
+}
+
+QWidget* indexedControl(int window, int id, const QWidget* client) {
+  auto it = controlIndex().find(indexKey(window, id));
+  if (it == controlIndex().end()) return nullptr;
+  QWidget* w = it->second.data();
+  return w && w->parentWidget() == client ? w : nullptr;
+}
+
+}  // namespace
+
 QWidget* findControl(int window, int id) {
   QWidget* client = clientOf(window);
   if (!client) return nullptr;
+  if (QWidget* w = indexedControl(window, id, client)) return w;
   for (QObject* child : client->children()) {
     if (!child->isWidgetType() || !isControl(child)) continue;
-    if (controlIdOf(child) == id && controlWindowOf(child) == window)
-      return static_cast<QWidget*>(child);
+    if (controlIdOf(child) == id && controlWindowOf(child) == window) {
+      auto* w = static_cast<QWidget*>(child);
+      controlIndex()[indexKey(window, id)] = w;
+      return w;
+    }
   }
+  controlIndex().erase(indexKey(window, id));
   return nullptr;
 }
 
@@ -291,11 +321,14 @@ bool createControl(int window, const ControlSpec& spec) {
   QWidget* client = clientOf(window);
   if (!client) return false;
   installControlAutomation();
+  // An id made twice in one window names the first of the two, as long as it lives.
+  QWidget* first = findControl(window, spec.id);
   QWidget* w = makeWidget(spec, client);
   if (!w) return false;
   w->setProperty(kIdProperty, spec.id);
   w->setProperty(kWindowProperty, window);
   w->setProperty(kKindProperty, static_cast<int>(spec.kind));
+  if (!first) controlIndex()[indexKey(window, spec.id)] = w;
   if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox)
     w->setFont(spec.font ? qFont(*spec.font) : qFont(Font::system()));
   else

@@ -69,6 +69,12 @@ void traceCreate(int id, int kind, int x, int y, int w, int h, const std::string
                   " h=" + formatInt(h) + " text=" + platform::Trace::quote(text));
 }
 
+// The editor's window is drawn by the script that makes its controls: what they changed is part
+// of that drawing, so no repaint shall run the script over again.
+void markPaintedInEditView(Interpreter& in, int window) {
+  if (in.flags().editView) platform::EventQueue::instance().discardRepaints(window);
+}
+
 void addEntry(Interpreter& in, const Arguments& args) {
   if (skippedWhileRepainting(in)) return;
   int32_t id = args.nL(0);
@@ -76,6 +82,7 @@ void addEntry(Interpreter& in, const Arguments& args) {
   int count = platform::addControlEntry(window, id, args.s(1));
   // The first entry is selected, so that a box always shows a choice.
   if (count >= 0 && count < 2) platform::selectControlEntry(window, id, 0);
+  markPaintedInEditView(in, window);
 }
 
 const char* entryKindName(platform::MenuEntry::Kind kind) {
@@ -152,6 +159,7 @@ void handleButton(Interpreter& in, const Arguments& args) {
   spec.disabled = flags.editView;
   if (platform::createControl(controlWindow(in), spec))
     traceCreate(id, kind, px, py, width, height, spec.text);
+  markPaintedInEditView(in, controlWindow(in));
   if (!flags.editView) platform::EventQueue::instance().processPending();
 }
 

@@ -62,7 +62,6 @@ bool EventLoop::pollFocusedBox() {
 
 bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
   const bool leftAlone = e.buttons == platform::kLeftButton;
-  if (anyInputEnds && leftAlone && inPresentation(e.window)) return true;
   if (leftAlone && inPresentation(e.window)) {
     // The pointer in window 30's client area; the sub-window's fields lie in its own.
     const InterpreterState& st = m_in.state();
@@ -81,6 +80,8 @@ bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
       m_in.gotoLabel(tables.controls[static_cast<size_t>(hit)]);
       return true;
     }
+    // A left click ends a wait for any input; on an action field it jumps first, as above.
+    if (anyInputEnds) return true;
   }
   return pollFocusedBox();
 }
@@ -138,12 +139,13 @@ bool EventLoop::waitTimed(double seconds) {
   double ms = std::min(std::ceil(seconds * 1000.0), 1e15);
   const int64_t deadline = clock.nowMs() + static_cast<int64_t>(ms);
   // Our queue waits for the next record or the deadline, where the old loop polled without a
-  // pause; the time is looked at after every record just the same.
+  // pause; the time is looked at after every record just the same. A wait whose time is already
+  // up still looks at the queue once, so an animation at full speed (a pause of 0) still takes
+  // the click that ends it.
   while (!st.quitConfirmed) {
+    auto e = clock.nowMs() >= deadline ? queue.poll() : queue.wait(deadline);
+    if (e && handle(*e, false)) return true;
     if (clock.nowMs() >= deadline) return false;
-    auto e = queue.wait(deadline);
-    if (!e) return false;
-    if (handle(*e, false)) return true;
   }
   return true;
 }

@@ -316,8 +316,16 @@ TEST_F(ControlsTest, ControlsDeletedByTheWindowLayerAreGone) {
   EXPECT_TRUE(controlExists(kPresentationWindow, 299));
   delete findControl(kPresentationWindow, 150);
   EXPECT_FALSE(controlExists(kPresentationWindow, 150));
+  // An id made twice names the first control until it is gone, then the second.
+  createControl(kPresentationWindow, spec(ControlKind::CheckBox, 7, "zweiter"));
+  EXPECT_EQ(controlText(kPresentationWindow, 7), "x");
+  destroyControl(kPresentationWindow, 7);
+  EXPECT_EQ(controlText(kPresentationWindow, 7), "zweiter");
+  destroyControl(kPresentationWindow, 7);
+  EXPECT_FALSE(controlExists(kPresentationWindow, 7));
   destroyControls(kPresentationWindow);
   EXPECT_EQ(controlCount(kPresentationWindow), 0);
+  EXPECT_FALSE(controlExists(kPresentationWindow, 299));
   EXPECT_EQ(controlSelection(kPresentationWindow, 3), -1);
   EXPECT_FALSE(createControl(27, spec(ControlKind::PushButton, 1)));  // no such window
 }

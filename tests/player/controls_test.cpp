@@ -137,6 +137,21 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
   EXPECT_FALSE(platform::findControl(30, 1)->font().italic());  // the system font
   EXPECT_FALSE(platform::controlEnabled(30, 2));
 
+  // What the controls change in the editor's window is part of its drawing: no repaint remains.
+  platform::destroyControls(30);
+  player::Interpreter edit;
+  edit.flags() = in.flags();
+  auto& queue = platform::EventQueue::instance();
+  for (const char* line : {"BUTTON(4,10,10,80,80,1,L,)", "ADDLIST(1,Eins)"}) {
+    platform::Event repaint;
+    repaint.kind = platform::EventKind::Repaint;
+    repaint.window = 30;
+    queue.post(repaint);
+    edit.dispatch(line);
+    EXPECT_TRUE(queue.empty()) << line;
+  }
+  EXPECT_EQ(platform::controlEntryCount(30, 1), 1);
+
   platform::destroyControls(30);
   player::Interpreter suppressed;
   suppressed.flags().controlsSuppressed = true;

@@ -50,6 +50,16 @@ TEST(EventLoop, NegativeWaitEndsAtAKeyOrALeftClickInTheWindows) {
   EXPECT_EQ(got, (Lines{alert("taste"), alert("links"), alert("unten"), "input exhausted"}));
 }
 
+TEST(EventLoop, NegativeWaitStillJumpsForAnActionField) {
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX",
+                {"BUTTON(6,100,100,50,50,7,FELD,)", "WAIT_TIME(-1)", "ALERT(1,daneben,1,OK)",
+                 "WAIT_TIME(-1)", "ALERT(1,nie,1,OK)", "[FELD]", "ALERT(1,feld,1,OK)"});
+  Lines got = h.run("K.PRX", "mouse 10 10\nanswer 1\nmouse 120 120\nanswer 1\n");
+  EXPECT_EQ(withoutCreates(got), (Lines{alert("daneben"), "jump \"FELD\" found", alert("feld")}));
+}
+
 TEST(EventLoop, EscapeAndTheCloseBoxAskBeforeQuitting) {
   ControlTestWindows windows;
   player::Interpreter in;
