@@ -18,7 +18,7 @@ LINES = [
     "GOTO(BLATT1X)",
     "[UNTERFESTER_WARTEN]",
     "WAIT()",
-    # Sheet 1: a sound in the background, then a video in the window.
+    # Sheet 1: a video in the window, then a sound (a video closes every sound as it starts).
     "[BLATT1X]",
     "WINDOW_SET(1)",
     "CLOSEWINDOW()",
@@ -27,12 +27,12 @@ LINES = [
     "SCHRIFT(Arial,-22,0,700,0,0)",
     "TEXT(Ton und Film im Fenster,0,8,620,40,1)",
     "SCHRIFT(Arial,-13,0,400,0,0)",
-    "TEXT(" + text("Ein Klang spielt, während der Film läuft. Mit den Knöpfen unter dem Film "
-                   "hält man ihn an, lässt ihn weiterlaufen oder beginnt von vorn; der Schieber "
-                   "springt an eine Stelle. Escape beendet den Film.") + ",20,50,620,100,0)",
+    "TEXT(" + text("Mit den Knöpfen unter dem Film hält man ihn an, lässt ihn weiterlaufen "
+                   "oder beginnt von vorn; der Schieber springt an eine Stelle. Escape beendet "
+                   "den Film, an seinem Ende erklingt ein Ton.") + ",20,50,620,100,0)",
     "PAINT_END()",
-    "PLAYSOUND(0,KLANG.WAV)",
     "PLAYAVI(0,FILM.AVI,160,120,480,360)",
+    "PLAYSOUND(0,KLANG.WAV)",
     "TEXT(" + text("Weiter mit einer Taste oder einem Klick.") + ",0,420,620,440,1)",
     "WAIT_TIME(-1)",
     "GOTO(BLATT2X)",

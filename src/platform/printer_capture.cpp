@@ -32,6 +32,10 @@ bool captureWindowPicture(int number, WindowPicture& out) {
                                platform != QLatin1String("minimal") &&
                                !platform.startsWith(QLatin1String("wayland"));
   if (screenHasPixels && screen && frame->isVisible()) {
+    // What was drawn since the last wait is only in the window's backing image yet; it goes on
+    // the screen now, so that the picture shows what the script drew.
+    frame->repaint();
+    QGuiApplication::sync();
     QRect outer = frame->frameGeometry();
     shot = screen->grabWindow(0, outer.x(), outer.y(), width, height);
   }

@@ -138,14 +138,15 @@ void handleSchrift(Interpreter& in, const Arguments& args) {
   c.setFont(platform::Font::system());
   w.schriftFont = platform::Font();
   w.hasSchriftFont = false;
-  platform::FontDescription d;
+  // The description is the one a print form writes too; its pitch stays as a form left it.
+  platform::FontDescription& d = in.printSession().fontDescription.font;
   d.face = args.s(0).substr(0, 31);
   d.height = args.n(1);
   d.width = args.n(2);
   d.weight = args.n(3);
   d.italic = (args.n(4) & 0xFF) != 0;
   d.underline = (args.n(5) & 0xFF) != 0;
-  w.schriftFont = platform::Font::create(d);
+  w.schriftFont = createDescribedFont(in.printSession().fontDescription);
   w.hasSchriftFont = true;
   c.setFont(w.schriftFont);
 }

@@ -26,6 +26,8 @@ void traceCommand(std::string_view command, const platform::MediaResult& r) {
   // A media loop asks for the position again and again; only a changed answer is news.
   static std::map<std::string, std::string> lastPosition;
   std::string upper = upperCase(command);
+  // A device opened anew starts a new story: its first position is news again.
+  if (upper.rfind("OPEN ", 0) == 0) lastPosition.clear();
   if (upper.find("STATUS") != std::string::npos && upper.find("POSITION") != std::string::npos) {
     std::string key(command);
     auto it = lastPosition.find(key);

@@ -467,10 +467,7 @@ void Renderer::fontTag(const std::string& tag) {
 
 bool Renderer::makeFont() {
   const PrintFontDescription& d = m_c.fontDescription;
-  platform::FontDescription want = d.font;
-  // A fixed-pitch font without a face is the typewriter face of the printer.
-  if (trimBlanks(want.face).empty() && d.pitch == kFixedPitch) want.face = "Courier New";
-  Font font = Font::create(want);
+  Font font = createDescribedFont(d);
   if (!platform::fontIsMade(font)) return false;
   m_font = PrintFont{font, d.angle, std::max(0, d.font.height)};
   return true;

@@ -59,9 +59,6 @@ TEST(MediaEndToEnd, TheExamplePlaysSoundVideosAndAnimation) {
                         readText(kExample / "headless.input"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   Lines want = {"media \"close all\" -> 0 \"\"",
-                "media \"open KLANG.WAV alias sound\" -> 0 \"1\"",
-                "media \"play sound from 1\" -> 0 \"\"",
-                "media \"close all\" -> 0 \"\"",
                 "media \"OPEN FILM.AVI TYPE AVIVIDEO ALIAS SOFTVIDEO\" -> 0 \"1\"",
                 "control 9991 create kind=3 x=160 y=360 w=24 h=22 text=\"65536,65537\"",
                 "control 9992 create kind=3 x=184 y=360 w=24 h=22 text=\"65538,65539\"",
@@ -77,6 +74,9 @@ TEST(MediaEndToEnd, TheExamplePlaysSoundVideosAndAnimation) {
                 "media \"PLAY SOFTVIDEO\" -> 0 \"\"",
                 "media \"CLOSE SOFTVIDEO\" -> 0 \"\"",
                 "control 9994 destroy",
+                "media \"close all\" -> 0 \"\"",
+                "media \"open KLANG.WAV alias sound\" -> 0 \"1\"",
+                "media \"play sound from 1\" -> 0 \"\"",
                 "jump \"FILMX\" found",
                 "media \"close all\" -> 0 \"\"",
                 "media \"OPEN FILM.AVI TYPE AVIVIDEO ALIAS SOFTVIDEO\" -> 0 \"1\"",

@@ -1,9 +1,14 @@
 // MOBIPLAY.EXE printing end to end: the example print form on the image printer of --print-to.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "apps/program_runner.h"
@@ -77,4 +82,72 @@ TEST(PrintEndToEnd, ResolutionPageSizeCancelAndRefusedOptions) {
     args.insert(args.end(), bad.begin(), bad.end());
     EXPECT_EQ(runProgram("MOBIPLAY.EXE", dir.str(), args, "").exitCode, 2) << bad[0];
   }
+}
+
+namespace {
+
+// A private X server for one test; none when the machine has no Xvfb.
+class XServer {
+ public:
+  XServer() {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+    for (int display = 77; display < 90 && m_pid <= 0; ++display) {
+      std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+      if (std::filesystem::exists(socket)) continue;
+      pid_t pid = fork();
+      if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::string name = ":" + std::to_string(display);
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) usleep(50000);
+      if (!std::filesystem::exists(socket)) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        continue;
+      }
+      m_pid = pid;
+      m_display = ":" + std::to_string(display);
+    }
+  }
+  ~XServer() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+  }
+  bool running() const { return m_pid > 0; }
+  const std::string& display() const { return m_display; }
+
+ private:
+  pid_t m_pid = -1;
+  std::string m_display;
+};
+
+}  // namespace
+
+// On a real window system the hard copy is taken from the screen: what the script drew just
+// before is on it, although no wait has shown the window since.
+TEST(PrintEndToEnd, HardcopyFromTheScreenShowsWhatWasJustDrawn) {
+  XServer x;
+  if (!x.running()) GTEST_SKIP() << "no Xvfb";
+  TempDir dir;
+  dir.write("H.PRX",
+            "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
+            "END()\r\n");
+  const std::string out = (dir.path() / "seiten").string();
+  setenv("DISPLAY", x.display().c_str(), 1);
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(),
+                        {"-platform", "xcb", "--virtual-time", "--print-to", out, "--print-page",
+                         "2400x3150", "H.PRX"},
+                        "answer 1\n");
+  unsetenv("DISPLAY");
+  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1")) << run.output;
+  QImage sheet = page(std::filesystem::path(out) / "Screenshot-0001.png");
+  ASSERT_FALSE(sheet.isNull()) << run.output;
+  // The middle of the picture, 1920 x 1440 at (240, 855): red, as CLR( painted it.
+  EXPECT_EQ(sheet.pixelColor(1200, 1575), QColor(255, 0, 0));
 }

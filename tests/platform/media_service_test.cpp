@@ -236,7 +236,7 @@ TEST_P(MediaServiceTest, CloseAllClosesEveryDeviceAndIdsStartAgain) {
 
 TEST_P(MediaServiceTest, VideoFramesAppearInTheWindowAtThePutRectangle) {
   for (const char* file :
-       {"colors.avi", "msvideo1.avi", "raw24.avi", "pal8.avi", "colors_sound.avi"}) {
+       {"colors.avi", "msvideo1.avi", "raw24.avi", "pal8.avi", "rle8.avi", "colors_sound.avi"}) {
     SCOPED_TRACE(file);
     host.addWindow(7, 200, 100);
     ok(std::string("OPEN ") + fixtures().path(file) + " TYPE AVIVIDEO ALIAS SOFTVIDEO");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/media/media_fixtures.h"
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -154,6 +156,16 @@ TEST(PlayAvi, EscapeRemovesTheControlsAndTheScriptGoesOn) {
   EXPECT_LT(platform::blueOf(c), 60);
   EXPECT_EQ(image->pixel(99, 170), platform::rgb(255, 255, 255));
   EXPECT_EQ(image->pixel(260, 49), platform::rgb(255, 255, 255));
+}
+
+// Each video's first position is traced, even where the one before it ended at the same value.
+TEST(PlayAvi, AVideoOpenedAgainTracesItsFirstPosition) {
+  MediaRun r;
+  r.add("colors.avi", "FILM.AVI");
+  Lines got =
+      mediaLines(r.run({"PLAYAVI(0,film.avi,100,50,420,290)", "PLAYAVI(0,film.avi,100,50,420,290)"},
+                       "key escape\nkey escape\n"));
+  EXPECT_EQ(std::count(got.begin(), got.end(), positions(0, 0)[0]), 2);
 }
 
 TEST(PlayAvi, FramesOfTheVideoFillThePutRectangle) {

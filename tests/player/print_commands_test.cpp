@@ -65,6 +65,30 @@ TEST(PrintText, PrintsTheFormAndCountsPagesAcrossForms) {
   EXPECT_FALSE(printing.exists("ZEP-Multimeadia-0004.png"));
 }
 
+TEST(PrintText, SchriftAndTheFormShareOneFontDescription) {
+  RunHarness h;
+  ImagePrinting printing(h);
+  h.dir().write("XY.FOR", "{SCHRIFT.XYFAKT:3}breit");
+  h.dir().write("BIG.FOR", "{SCHRIFT.BIG}gross");
+  h.writeScript("XY.PRX", {"SCHRIFT(Arial,40,12,400,0,0)", "PRINTTEXT(XY.FOR)"});
+  h.writeScript("P.PRX", {"PRINTTEXT(BIG.FOR)", "SCHRIFT(,20,0,700,0,0)"});
+  player::Interpreter in;
+  h.run("XY.PRX", "", &in);
+  const player::PrintFontDescription& d = in.printSession().fontDescription;
+  EXPECT_EQ(d.font.height, 40) << "the factor works on the size SCHRIFT( gave";
+  EXPECT_EQ(d.font.width, 36);
+  h.run("P.PRX", "", &in);
+  EXPECT_EQ(d.font.height, 20) << "the last SCHRIFT( wrote its fields";
+  EXPECT_EQ(d.font.weight, 700);
+  EXPECT_EQ(d.pitch, player::kFixedPitch) << "the form's pitch stays for SCHRIFT(";
+
+  // What the pitch makes of a font without a face.
+  player::PrintFontDescription typewriter = d;
+  EXPECT_EQ(player::createDescribedFont(typewriter).resolvedFamily(), "Liberation Mono");
+  typewriter.pitch = player::kDefaultPitch;
+  EXPECT_NE(player::createDescribedFont(typewriter).resolvedFamily(), "Liberation Mono");
+}
+
 TEST(PrintText, WithoutPrintToTheDialogIsCancelled) {
   RunHarness h;
   h.dir().write("FORM.FOR", "Text");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flic_writer.h"
+#include "rle_avi_writer.h"
 
 namespace mobi::test {
 
@@ -46,8 +47,8 @@ class MediaFixtures {
   const std::filesystem::path& dir() const { return m_dir; }
 
   // Known names: sine.wav, adpcm.wav, u8.wav, colors.avi (cinepak), colors_sound.avi,
-  // msvideo1.avi, raw24.avi, pal8.avi, empty.avi, anim.flc, song.mid, big.avi (320 x 240 at
-  // 15 frames a second for 10 s, cinepak), big_sound.avi (the same with sound).
+  // msvideo1.avi, raw24.avi, pal8.avi, rle8.avi, empty.avi, anim.flc, song.mid, big.avi (320 x 240
+  // at 15 frames a second for 10 s, cinepak), big_sound.avi (the same with sound).
   std::string path(const std::string& name) {
     std::filesystem::path p = m_dir / name;
     if (!std::filesystem::exists(p)) make(name, p);
@@ -85,7 +86,12 @@ class MediaFixtures {
       ffmpeg(colorsInput() + " -c:v rawvideo -pix_fmt bgr24", p);
     else if (name == "pal8.avi")
       ffmpeg(colorsInput() + " -c:v rawvideo -pix_fmt pal8", p);
-    else if (name == "empty.avi")
+    else if (name == "rle8.avi") {
+      // The frames of colorsInput() in the run-length format, written by our own writer.
+      std::vector<RgbColour> frames(5, RgbColour{255, 0, 0});
+      frames.resize(10, RgbColour{0, 0, 255});
+      std::ofstream(p, std::ios::binary) << writeRle8Avi(64, 48, 10, frames);
+    } else if (name == "empty.avi")
       ffmpeg("-f lavfi -i color=c=red:s=64x48:r=10:d=1 -frames:v 0 -c:v rawvideo", p);
     else if (name == "big.avi")
       ffmpeg("-f lavfi -i testsrc=s=320x240:r=15:d=10 -c:v cinepak", p);
