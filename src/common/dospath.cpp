@@ -103,7 +103,11 @@ DriveTable DriveTable::fromEnvironment() {
   for (auto& [letter, root] : table.m_roots) {
     std::string r = root.lexically_normal().string();
     std::string c = cwd.string();
-    if (c.compare(0, r.size(), r) == 0 && r.size() > best) {
+    // A root holds the directory itself and what lies below it: "/media/cd" does not hold
+    // "/media/cdrom".
+    const bool holds = c.compare(0, r.size(), r) == 0 &&
+                       (c.size() == r.size() || r.ends_with('/') || c[r.size()] == '/');
+    if (holds && r.size() > best) {
       best = r.size();
       table.m_currentDrive = letter;
     }

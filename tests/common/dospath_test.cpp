@@ -98,3 +98,23 @@ TEST(DosPath, NamesFoundByScanningFollowTheDirectory) {
   std::filesystem::remove(tmp.path() / "Neu.bmp");
   EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
 }
+
+TEST(DosPath, TheCurrentDriveIsTheRootThatHoldsTheWorkingDirectory) {
+  TempDir tmp;
+  tmp.write("cdrom/x", "");
+  tmp.write("cd/x", "");
+  mobi::test::ScopedCwd cwd(tmp.path() / "cdrom");
+  const char* saved = std::getenv("MOBI_DRIVES");
+  std::string keep = saved ? saved : "";
+  // D: is a name prefix of the working directory but not above it; E: holds it.
+  std::string drives = "D=" + tmp.str() + "/cd;E=" + tmp.str();
+  setenv("MOBI_DRIVES", drives.c_str(), 1);
+  EXPECT_EQ(DriveTable::fromEnvironment().currentDrive(), 'E');
+  drives = "D=" + tmp.str() + "/cdrom;E=" + tmp.str();
+  setenv("MOBI_DRIVES", drives.c_str(), 1);
+  EXPECT_EQ(DriveTable::fromEnvironment().currentDrive(), 'D');
+  if (saved)
+    setenv("MOBI_DRIVES", keep.c_str(), 1);
+  else
+    unsetenv("MOBI_DRIVES");
+}
