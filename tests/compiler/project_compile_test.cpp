@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "compiler/compile_paths.h"
@@ -395,6 +396,32 @@ TEST(RunCompile, WritesTheIntermediateScriptAndItsIndexWithLocatedSheets) {
   EXPECT_EQ(p.file("PROJEKT.INX")[0], "[UNTERFESTER_WARTEN]");
   EXPECT_EQ(p.file("PROJEKT.TMP")[7], "[FENSTER1X]");
   EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "out" / "PROJEKT.VER"));
+}
+
+TEST(RunCompile, LocatedSheetsKeepTheirProjectPathsInLabelsAndJumps) {
+  Project p;
+  p.sheet("A.BLT", {kWhite, kMain, "BUTTON0=0,0,9,9,Info,system,,,,,,,,16,Q:\\KURS\\U.BLT",
+                    "BUTTON0=0,0,9,9,Zwei,system,,,,,,,,17,q:\\kurs\\b.blt"});
+  p.sheet("U.BLT", {kWhite, kSub});
+  p.sheet("B.BLT", {kWhite, kMain});
+  mobi::test::ScopedCwd cwd(p.dir.path());
+  // The project was made on drive Q:; its sheets are found in the current directory. What the
+  // author chose from the project still names them: the sub-window opens under its label, the
+  // named sheet is reached, and an open sheet window under its project path is read from memory.
+  p.list({kProperties, "Q:\\KURS\\A.BLT", "Q:\\KURS\\U.BLT", "Q:\\KURS\\B.BLT"});
+  p.model.loadSheet("B.BLT");
+  p.model.slot(1).title = "Q:\\KURS\\B.BLT";
+  p.model.appendRecord(1, "LINE=1,2,3,4,0");
+  CompileContext c = p.context();
+  ASSERT_EQ(mobi::compiler::runCompile(c).status, CompileStatus::Done);
+  Lines lines = p.file("PROJEKT.TMP");
+  auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("[UFENSTER_X.Q:\\KURS\\U.BLT.X]"));
+  EXPECT_TRUE(has("UFENSTER(Q:\\KURS\\U.BLT)"));
+  EXPECT_TRUE(has("GOTO(FENSTER3X)"));
+  EXPECT_TRUE(has("LINE(1,2,3,4)"));
 }
 
 TEST(ProjectCompile, AFileThatCannotBeWrittenEndsTheCompile) {
