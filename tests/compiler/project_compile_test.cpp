@@ -276,18 +276,20 @@ TEST(LinkStep, OwnDirectoriesRewriteEveryKindOfReference) {
       "\r\n"
       "   \r\n"
       "PLAYSOUND(0,)\r\n"
-      "TEXT(Hallo,1,2,3,4,0)";
+      "TEXT(Hallo,1,2,3,4,0)\r\n"
+      "PLAYGRAFIK(0,/home/kurs/bilder/d.bmp)";
   mobi::compiler::MediaDirectories dirs = {"BILDER\\", "SOUNDS\\", "VIDEOS\\", "ANIMAT\\",
                                            "HILFE\\"};
   mobi::compiler::LinkResult r = mobi::compiler::linkScript(script, 6, dirs);
-  EXPECT_EQ(scriptLines(r.script),
-            (Lines{"PLAYGRAFIK(0,BILDER\\A.BMP)", "GRAFIK(BILDER\\A.BMP,10,20,30,40)",
-                   "  grafikset(BILDER\\B.BMP,1,2,3,4)",
-                   // The name is replaced where it stands, not inside the keyword.
-                   "GRAFIKLOAD(BILDER\\K.BMP,0)", "GRAFIKHINT(2,BILDER\\HG.BMP)",
-                   "PLAYSOUND(0,SOUNDS\\GONG.WAV)", "Befehl_PlayAVI(1,VIDEOS\\F.AVI,0,0)",
-                   "PLAYANI(0,ANIMAT\\T.FLC,1,2,3,4)", "HILFE(HILFE\\KURS.HLP)",
-                   "PRINTTEXT(BRIEF.FOR)", "PLAYSOUND(0,)", "TEXT(Hallo,1,2,3,4,0)"}));
+  EXPECT_EQ(
+      scriptLines(r.script),
+      (Lines{"PLAYGRAFIK(0,BILDER\\A.BMP)", "GRAFIK(BILDER\\A.BMP,10,20,30,40)",
+             "  grafikset(BILDER\\B.BMP,1,2,3,4)",
+             // The name is replaced where it stands, not inside the keyword.
+             "GRAFIKLOAD(BILDER\\K.BMP,0)", "GRAFIKHINT(2,BILDER\\HG.BMP)",
+             "PLAYSOUND(0,SOUNDS\\GONG.WAV)", "Befehl_PlayAVI(1,VIDEOS\\F.AVI,0,0)",
+             "PLAYANI(0,ANIMAT\\T.FLC,1,2,3,4)", "HILFE(HILFE\\KURS.HLP)", "PRINTTEXT(BRIEF.FOR)",
+             "PLAYSOUND(0,)", "TEXT(Hallo,1,2,3,4,0)", "PLAYGRAFIK(0,BILDER\\D.BMP)"}));
   EXPECT_EQ(scriptLines(r.linkList), (Lines{"2",
                                             "C:\\PICS\\A.BMP",
                                             "BILDER\\A.BMP",
@@ -317,7 +319,10 @@ TEST(LinkStep, OwnDirectoriesRewriteEveryKindOfReference) {
                                             "HILFE\\KURS.HLP",
                                             "10",
                                             "C:\\F\\BRIEF.FOR",
-                                            "BRIEF.FOR"}));
+                                            "BRIEF.FOR",
+                                            "2",
+                                            "/HOME/KURS/BILDER/D.BMP",
+                                            "BILDER\\D.BMP"}));
   // Without bit 2 the lines stay as they are and the link list keeps the paths.
   mobi::compiler::LinkResult kept =
       mobi::compiler::linkScript("GRAFIK(c:\\a.bmp,1,2,3,4)", 0, dirs);
