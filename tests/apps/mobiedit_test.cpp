@@ -80,6 +80,11 @@ TEST(Mobiedit, BuildWritesScriptIndexAndLinkList) {
   EXPECT_NE(run.output.find("Index wird erstellt ..."), std::string::npos) << run.output;
   const std::string head = "PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1\r\nBEGINN()\r\n";
   EXPECT_EQ(dir.read("out/KURS.PRX").substr(0, head.size()), head);
+  // An output directory is made with the directories above it.
+  auto deep =
+      runProgram("MOBIEDIT.EXE", dir.str(), {"--build", "KURS.PRJ", "--out", "a/b/c"}, "", false);
+  ASSERT_EQ(deep.exitCode, 0) << deep.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "a" / "b" / "c" / "PROJEKT.PRX"));
 }
 
 TEST(Mobiedit, CompiledProjectStartsAndWaitsUntilTheInputIsExhausted) {
