@@ -31,8 +31,10 @@ const std::string& directoryOfType(const MediaDirectories& directories, int type
   return none;
 }
 
+// The file name of a path. A native path names its directories with a slash, which separates
+// as a backslash does, so that its file also goes where the package keeps its kind.
 std::string_view afterLastBackslash(std::string_view path) {
-  size_t slash = path.rfind('\\');
+  size_t slash = path.find_last_of("\\/");
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 

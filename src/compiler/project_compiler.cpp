@@ -32,29 +32,33 @@ class Compile {
   // Finds the project's sheets, reads them and generates the intermediate script. False, with
   // the result's status set, when the list holds no sheet or a sheet cannot be read.
   bool generateFromProject(bool build, CompileResult& result) {
-    std::vector<std::string> paths =
-        collectSheetList(m_context.model.content(kProjectSlot), !build, m_context.feedback);
-    if (paths.empty()) {
+    std::vector<std::string> listed;
+    std::vector<std::string> files = collectSheetList(m_context.model.content(kProjectSlot), !build,
+                                                      m_context.feedback, &listed);
+    if (files.empty()) {
       m_context.feedback.message(noSheetMessage());
       result.status = CompileStatus::NoSheet;
       return false;
     }
     result.status = CompileStatus::FileFailed;
-    if (!loadSheets(paths)) return false;
+    if (!loadSheets(listed, files)) return false;
     generate(build);
     return true;
   }
 
   // Reads the sheets of the list: an open sheet from its window's slot (unsaved edits too),
-  // any other from its file through the scratch slot.
-  bool loadSheets(const std::vector<std::string>& paths) {
+  // any other from the file where it was found through the scratch slot. The paths stay as the
+  // project lists them: the sub-window labels and the sheet names of the actions are written
+  // with them, so that they match what the author chose from the project, wherever the file
+  // was found.
+  bool loadSheets(const std::vector<std::string>& paths, const std::vector<std::string>& files) {
     SheetModel& model = m_context.model;
     m_sheets.reserve(paths.size());
-    for (const std::string& path : paths) {
-      int slot = model.findSheetWindow(path);
+    for (size_t i = 0; i < paths.size(); ++i) {
+      int slot = model.findSheetWindow(paths[i]);
       if (slot == 0) {
-        if (model.loadScratch(path) != FileResult::Ok) {
-          fail(kErrorFileAccess, path);
+        if (model.loadScratch(files[i]) != FileResult::Ok) {
+          fail(kErrorFileAccess, files[i]);
           return false;
         }
         slot = kScratchSlot;
@@ -141,16 +145,19 @@ class Compile {
 }  // namespace
 
 std::vector<std::string> collectSheetList(std::string_view projectList, bool located,
-                                          CompileFeedback& feedback) {
+                                          CompileFeedback& feedback,
+                                          std::vector<std::string>* listed) {
   std::vector<std::string> paths;
   for (std::string_view piece : splitRecords(projectList)) {
     if (!isSheetPath(piece)) continue;
     std::string path(piece);
     if (located) path = FileLocator::shared().locate(path);
-    if (dosfs::fileExists(path))
+    if (dosfs::fileExists(path)) {
       paths.push_back(std::move(path));
-    else
+      if (listed) listed->emplace_back(piece);
+    } else {
       feedback.message(missingSheetMessage(piece));
+    }
   }
   return paths;
 }

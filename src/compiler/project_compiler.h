@@ -49,9 +49,10 @@ CompileResult runCompile(CompileContext& context);
 
 // The sheet list of the project list: the sheet paths whose files exist, in order, each missing
 // one reported. The run compile looks the paths up with the file locator and keeps what it
-// found.
+// found; listed, when given, receives each counted sheet's path as the project list holds it.
 std::vector<std::string> collectSheetList(std::string_view projectList, bool located,
-                                          CompileFeedback& feedback);
+                                          CompileFeedback& feedback,
+                                          std::vector<std::string>* listed = nullptr);
 
 // Writes the index of a script file beside it; false when a file could not be read or written.
 bool writeIndex(std::string_view scriptPath);

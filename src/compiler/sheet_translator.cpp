@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/field.h"
 #include "common/numbers.h"
+#include "editor/model/action_text.h"
 #include "editor/model/record.h"
 
 namespace mobi::compiler {
@@ -334,8 +335,9 @@ void SheetTranslator::emitActionSections(int sheetNumber) {
   for (const ButtonAction& b : m_buttonActions) {
     m_out.lineOf("[AKTION_X", formatInt(b.counter), "X]");
     int32_t action = actionNumberOf(b.action);
-    // Whatever would leave the sheet ends the preview.
-    if (preview && action < 7) action = 6;
+    // Whatever would leave the sheet ends the preview. A jump by x sheets leaves it too: the
+    // preview holds no other sheet to jump to, and the jump would only stop at an error box.
+    if (preview && (action < 7 || action == kActionJumpBy)) action = 6;
     actionLines(m_out, m_targets, place, action, afterFirstComma(b.action));
     m_out.line(closing);
   }
@@ -343,7 +345,7 @@ void SheetTranslator::emitActionSections(int sheetNumber) {
     m_out.lineOf("[AKTION_L", formatInt(l.id), "_A", formatInt(l.entry), "X]");
     std::string_view a = l.action;
     int32_t action = actionNumberOf(a);
-    if (preview && action < 7) action = 99999;
+    if (preview && (action < 7 || action == kActionJumpBy)) action = 99999;
     size_t start = leadingNumberEnd(a) + 1;
     actionLines(m_out, m_targets, place, action, start < a.size() ? a.substr(start) : "");
     m_out.line(closing);

@@ -80,6 +80,11 @@ TEST(Mobiedit, BuildWritesScriptIndexAndLinkList) {
   EXPECT_NE(run.output.find("Index wird erstellt ..."), std::string::npos) << run.output;
   const std::string head = "PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1\r\nBEGINN()\r\n";
   EXPECT_EQ(dir.read("out/KURS.PRX").substr(0, head.size()), head);
+  // An output directory is made with the directories above it.
+  auto deep =
+      runProgram("MOBIEDIT.EXE", dir.str(), {"--build", "KURS.PRJ", "--out", "a/b/c"}, "", false);
+  ASSERT_EQ(deep.exitCode, 0) << deep.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "a" / "b" / "c" / "PROJEKT.PRX"));
 }
 
 TEST(Mobiedit, CompiledProjectStartsAndWaitsUntilTheInputIsExhausted) {
@@ -199,6 +204,43 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
                                        "media \"open GONG.WAV alias sound\" -> 0 \"1\"",
                                        "media \"play sound from 1\" -> 0 \"\"", kQuit + "1",
                                        "lauftext passes=0 interrupted=1", "end"}));
+
+  // The tour that scripts/run plays reaches every sheet and ends with "Programmende"; an action
+  // that comes before its control exists would be ignored and leave the tour standing.
+  auto tour = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/WASSER.PRX"},
+                         dir.read("rundgang.input"));
+  Lines jumps;
+  for (const std::string& line : tour.trace)
+    if (line.starts_with("jump ") || line.starts_with("ignored ") || line.starts_with("end") ||
+        line.starts_with("input exhausted") || line.find("LAUFZEITFEHLER") != std::string::npos)
+      jumps.push_back(line);
+  EXPECT_EQ(jumps, (Lines{"jump \"START\" found",
+                          "jump \"AKTION_X2X\" found",
+                          "jump \"FENSTER2X\" found",
+                          "jump \"AKTION_X5X\" found",
+                          "jump \"WARTEN2X\" found",
+                          "jump \"AKTION_X7X\" found",
+                          "jump \"FENSTER3X\" found",
+                          "jump \"AKTION_L308_A3X\" found",
+                          "jump \"WARTEN3X\" found",
+                          "jump \"AKTION_L308_A4X\" found",
+                          "jump \"UFENSTER_X.ERKLAER.BLT.X\" found",
+                          "jump \"WARTEN3X\" found",
+                          "jump \"AKTION_X12X\" found",
+                          "jump \"FENSTER5X\" found",
+                          "jump \"AKTION_X18X\" found",
+                          "jump \"FENSTER6X\" found",
+                          "jump \"AKTION_X22X\" found",
+                          "jump \"WARTEN6X\" found",
+                          "jump \"AKTION_X25X\" found",
+                          "jump \"FENSTER7X\" found",
+                          "jump \"WEITER\" found",
+                          "jump \"[MENU_6_]\" found",
+                          "jump \"UNTERFESTER_WARTEN\" found",
+                          "jump \"AKTION_X27X\" found",
+                          "jump \"ENDE\" found",
+                          "end"}));
+  EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), kQuit + "1"), tour.trace.end());
 }
 
 TEST(Mobiedit, ButtonEinBlattVorReachesTheNextSheet) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "compiler/compile_paths.h"
@@ -275,18 +276,20 @@ TEST(LinkStep, OwnDirectoriesRewriteEveryKindOfReference) {
       "\r\n"
       "   \r\n"
       "PLAYSOUND(0,)\r\n"
-      "TEXT(Hallo,1,2,3,4,0)";
+      "TEXT(Hallo,1,2,3,4,0)\r\n"
+      "PLAYGRAFIK(0,/home/kurs/bilder/d.bmp)";
   mobi::compiler::MediaDirectories dirs = {"BILDER\\", "SOUNDS\\", "VIDEOS\\", "ANIMAT\\",
                                            "HILFE\\"};
   mobi::compiler::LinkResult r = mobi::compiler::linkScript(script, 6, dirs);
-  EXPECT_EQ(scriptLines(r.script),
-            (Lines{"PLAYGRAFIK(0,BILDER\\A.BMP)", "GRAFIK(BILDER\\A.BMP,10,20,30,40)",
-                   "  grafikset(BILDER\\B.BMP,1,2,3,4)",
-                   // The name is replaced where it stands, not inside the keyword.
-                   "GRAFIKLOAD(BILDER\\K.BMP,0)", "GRAFIKHINT(2,BILDER\\HG.BMP)",
-                   "PLAYSOUND(0,SOUNDS\\GONG.WAV)", "Befehl_PlayAVI(1,VIDEOS\\F.AVI,0,0)",
-                   "PLAYANI(0,ANIMAT\\T.FLC,1,2,3,4)", "HILFE(HILFE\\KURS.HLP)",
-                   "PRINTTEXT(BRIEF.FOR)", "PLAYSOUND(0,)", "TEXT(Hallo,1,2,3,4,0)"}));
+  EXPECT_EQ(
+      scriptLines(r.script),
+      (Lines{"PLAYGRAFIK(0,BILDER\\A.BMP)", "GRAFIK(BILDER\\A.BMP,10,20,30,40)",
+             "  grafikset(BILDER\\B.BMP,1,2,3,4)",
+             // The name is replaced where it stands, not inside the keyword.
+             "GRAFIKLOAD(BILDER\\K.BMP,0)", "GRAFIKHINT(2,BILDER\\HG.BMP)",
+             "PLAYSOUND(0,SOUNDS\\GONG.WAV)", "Befehl_PlayAVI(1,VIDEOS\\F.AVI,0,0)",
+             "PLAYANI(0,ANIMAT\\T.FLC,1,2,3,4)", "HILFE(HILFE\\KURS.HLP)", "PRINTTEXT(BRIEF.FOR)",
+             "PLAYSOUND(0,)", "TEXT(Hallo,1,2,3,4,0)", "PLAYGRAFIK(0,BILDER\\D.BMP)"}));
   EXPECT_EQ(scriptLines(r.linkList), (Lines{"2",
                                             "C:\\PICS\\A.BMP",
                                             "BILDER\\A.BMP",
@@ -316,7 +319,10 @@ TEST(LinkStep, OwnDirectoriesRewriteEveryKindOfReference) {
                                             "HILFE\\KURS.HLP",
                                             "10",
                                             "C:\\F\\BRIEF.FOR",
-                                            "BRIEF.FOR"}));
+                                            "BRIEF.FOR",
+                                            "2",
+                                            "/HOME/KURS/BILDER/D.BMP",
+                                            "BILDER\\D.BMP"}));
   // Without bit 2 the lines stay as they are and the link list keeps the paths.
   mobi::compiler::LinkResult kept =
       mobi::compiler::linkScript("GRAFIK(c:\\a.bmp,1,2,3,4)", 0, dirs);
@@ -395,6 +401,32 @@ TEST(RunCompile, WritesTheIntermediateScriptAndItsIndexWithLocatedSheets) {
   EXPECT_EQ(p.file("PROJEKT.INX")[0], "[UNTERFESTER_WARTEN]");
   EXPECT_EQ(p.file("PROJEKT.TMP")[7], "[FENSTER1X]");
   EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "out" / "PROJEKT.VER"));
+}
+
+TEST(RunCompile, LocatedSheetsKeepTheirProjectPathsInLabelsAndJumps) {
+  Project p;
+  p.sheet("A.BLT", {kWhite, kMain, "BUTTON0=0,0,9,9,Info,system,,,,,,,,16,Q:\\KURS\\U.BLT",
+                    "BUTTON0=0,0,9,9,Zwei,system,,,,,,,,17,q:\\kurs\\b.blt"});
+  p.sheet("U.BLT", {kWhite, kSub});
+  p.sheet("B.BLT", {kWhite, kMain});
+  mobi::test::ScopedCwd cwd(p.dir.path());
+  // The project was made on drive Q:; its sheets are found in the current directory. What the
+  // author chose from the project still names them: the sub-window opens under its label, the
+  // named sheet is reached, and an open sheet window under its project path is read from memory.
+  p.list({kProperties, "Q:\\KURS\\A.BLT", "Q:\\KURS\\U.BLT", "Q:\\KURS\\B.BLT"});
+  p.model.loadSheet("B.BLT");
+  p.model.slot(1).title = "Q:\\KURS\\B.BLT";
+  p.model.appendRecord(1, "LINE=1,2,3,4,0");
+  CompileContext c = p.context();
+  ASSERT_EQ(mobi::compiler::runCompile(c).status, CompileStatus::Done);
+  Lines lines = p.file("PROJEKT.TMP");
+  auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("[UFENSTER_X.Q:\\KURS\\U.BLT.X]"));
+  EXPECT_TRUE(has("UFENSTER(Q:\\KURS\\U.BLT)"));
+  EXPECT_TRUE(has("GOTO(FENSTER3X)"));
+  EXPECT_TRUE(has("LINE(1,2,3,4)"));
 }
 
 TEST(ProjectCompile, AFileThatCannotBeWrittenEndsTheCompile) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/render_compile.h"
 #include "compiler/script_lines.h"
 #include "support/temp_dir.h"
@@ -133,4 +135,18 @@ TEST(RenderCompile, WritesPaintTmpAndInPreviewItsIndexIdenticallyEachTime) {
       mobi::compiler::renderCompile(kSheet, RenderMode::Preview, "", dir.str(), feedback).ok);
   EXPECT_EQ(dir.read("PAINT.TMP"), script);
   EXPECT_EQ(dir.read("PAINT.INX"), index);
+}
+
+TEST(RenderCompile, PreviewEndsAtAJumpBySheetsInsteadOfMissingItsLabel) {
+  // The preview holds one sheet: a jump by x sheets from a button ends it like the other ways
+  // of leaving the sheet, and from a list entry it does nothing, so no jump names a label that
+  // PAINT.TMP does not hold.
+  const std::string sheet = records({"Hintergrund=1,16777215,0,0", "WINEIGENSCHAFTEN=0,0",
+                                     "BUTTON0=0,0,10,10,Sprung,system,,,,,,,,7,2",
+                                     "BUTTON4=0,0,10,10,L,system,,,,,,A{7\x1B"
+                                     "1},"});
+  Lines lines = scriptLines(renderScript(sheet, RenderMode::Preview, ""));
+  Lines sections(std::find(lines.begin(), lines.end(), "End()") + 1, lines.end());
+  EXPECT_EQ(sections, (Lines{"[AKTION_X1X]", "GOTO(ENDE)", "GOTO(WARTEN1X)", "[AKTION_L302_A0X]",
+                             "GOTO(WARTEN1X)"}));
 }

@@ -115,9 +115,15 @@ bool parse(const std::vector<std::string>& args, Arguments& a) {
   return true;
 }
 
-// The output directory: the one given, created when it is missing, else the temporary one.
+// The output directory: the one given, created with its parents when it is missing, else the
+// temporary one.
 std::string outputDirectory(const Arguments& a) {
   if (a.out.empty()) return compiler::temporaryDirectory();
+  for (size_t end = a.out.find_first_of("\\/", 1); end != std::string::npos;
+       end = a.out.find_first_of("\\/", end + 1)) {
+    std::string parent = a.out.substr(0, end);
+    if (!dosfs::directoryExists(parent)) dosfs::makeDirectory(parent);
+  }
   if (!dosfs::directoryExists(a.out)) dosfs::makeDirectory(a.out);
   return a.out;
 }

@@ -81,6 +81,26 @@ void cancelProjectWindow(SheetModel& model, const ProjectWindowList& list) {
   model.setContent(kProjectSlot, list.original);
 }
 
+LoadResult openProjectWindowItem(SheetModel& model, std::string_view path) {
+  if (int open = model.findSheetWindow(path); open != 0) {
+    model.view().activateWindow(open);
+    model.setCurrentSlot(open);
+    return {FileResult::Ok, open};
+  }
+  if (!dosfs::fileExists(path)) {
+    model.messages().showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, path));
+    return {FileResult::ReadFailed, 0};
+  }
+  return model.loadSheet(path);
+}
+
+bool deleteProjectWindowItem(SheetModel& model, ProjectWindowList& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.items.size()) return false;
+  int answer = model.messages().showMessage(
+      catalogueMessage(MessageCode::RemoveSheetFromProject, ButtonSet::YesNo, list.items[index]));
+  return answer == kButtonYes && removeItem(list.items, index);
+}
+
 void applyRunOrder(SheetModel& model, int slot, const RunOrderList& list) {
   if (!SheetModel::isSheetSlot(slot)) return;
   model.storeUndo(slot);

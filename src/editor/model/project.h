@@ -42,6 +42,13 @@ void applyProjectProperties(SheetModel& model, const ProjectProperties& properti
 void applyProjectWindow(SheetModel& model, const ProjectWindowList& list);
 // "&Abbruch" of the project window.
 void cancelProjectWindow(SheetModel& model, const ProjectWindowList& list);
+// "L&aden" of the project window: the sheet window titled with the path becomes the current
+// sheet; otherwise the file is loaded into a new window; a missing file shows message 16 and
+// changes nothing.
+LoadResult openProjectWindowItem(SheetModel& model, std::string_view path);
+// "&löschen" of the project window: message 15 asks, and on "Ja" the item leaves the list. The
+// sheet file stays on disk. Returns whether the item was removed.
+bool deleteProjectWindowItem(SheetModel& model, ProjectWindowList& list, int index);
 // "&OK" of the run-order dialog on a sheet: undo copy, new order, repaint.
 void applyRunOrder(SheetModel& model, int slot, const RunOrderList& list);
 

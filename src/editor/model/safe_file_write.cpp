@@ -1,5 +1,7 @@
 #include "editor/model/safe_file_write.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -38,7 +40,9 @@ bool writeAll(std::FILE* f, std::string_view bytes) {
   if (injected) limit = static_cast<size_t>(g_failAfter);
   if (limit > 0 && std::fwrite(bytes.data(), 1, limit, f) != limit) return false;
   if (injected) return false;
-  return std::fflush(f) == 0 && !std::ferror(f);
+  // The bytes must be on the disk before the rename makes them the file: after a crash of the
+  // machine the name then holds the old content or the new one, never an empty file.
+  return std::fflush(f) == 0 && !std::ferror(f) && ::fsync(::fileno(f)) == 0;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ class SheetView {
   virtual void openWindow(int slot, std::string_view title) {}
   virtual void setWindowTitle(int slot, std::string_view title) {}
   virtual void closeWindow(int slot) {}
+  // Brings an open sheet window to the front as the active one.
+  virtual void activateWindow(int slot) {}
   virtual void repaint(int slot) {}
   // Draws the selection handles of a record in XOR, so a second call removes them.
   virtual void toggleHandles(int slot, std::string_view record) {}

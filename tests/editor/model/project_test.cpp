@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "editor/model/order_lists.h"
 #include "editor/model/project.h"
 #include "editor/model/project_list.h"
@@ -244,6 +246,42 @@ TEST_F(ProjectTest, ProjectWindowCancelRestoresTheList) {
   EXPECT_EQ(sheetPaths(model.content(50)), std::vector<std::string>{"B.BLT"});
   cancelProjectWindow(model, w);
   EXPECT_EQ(model.content(50), l);
+}
+
+TEST_F(ProjectTest, ProjectWindowLoadsAndDeletesItsItems) {
+  test::TempDir dir;
+  std::string a = dir.write("A.BLT", "LINE=1,2,3,4,5");
+  std::string missing = dir.str() + "/FEHLT.BLT";
+  model.setContent(50, list({std::string(kNewProjectList), a, missing}));
+  ProjectWindowList w = openProjectWindow(model.content(50));
+
+  // "Laden": the file into a new window, then the open window itself, a missing file not at all.
+  LoadResult first = openProjectWindowItem(model, a);
+  ASSERT_EQ(first.result, FileResult::Ok);
+  model.newSheet();
+  ASSERT_NE(model.currentSlot(), first.slot);
+  LoadResult again = openProjectWindowItem(model, a);
+  EXPECT_EQ(again.slot, first.slot);
+  EXPECT_EQ(model.currentSlot(), first.slot);
+  EXPECT_EQ(model.openSheetCount(), 2);
+  EXPECT_EQ(openProjectWindowItem(model, missing).result, FileResult::ReadFailed);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].code, 16);
+  EXPECT_EQ(messages.shown[0].text, "konnte Datei nicht finden|" + missing);
+  EXPECT_EQ(model.openSheetCount(), 2);
+
+  // "löschen" asks with message 15; "Nein" keeps the item, "Ja" takes it out of the list only.
+  messages.answers = {kButtonNo, kButtonYes};
+  EXPECT_FALSE(deleteProjectWindowItem(model, w, 0));
+  EXPECT_EQ(w.items.size(), 2u);
+  EXPECT_EQ(messages.shown[1].text,
+            "      Wollen Sie wirklich das Blatt|" + a + "|       aus dem Projekt entfernen ?");
+  EXPECT_EQ(buttonCaptions(messages.shown[1].buttons), " &Ja | &Nein ");
+  EXPECT_TRUE(deleteProjectWindowItem(model, w, 0));
+  EXPECT_EQ(w.items, std::vector<std::string>{missing});
+  EXPECT_FALSE(deleteProjectWindowItem(model, w, 5));
+  EXPECT_EQ(messages.shown.size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(a));
 }
 
 TEST(OrderLists, MovesAtTheEdgesChangeNothing) {
