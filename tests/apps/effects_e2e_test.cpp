@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "apps/program_runner.h"
 #include "support/temp_dir.h"
 
@@ -44,32 +41,4 @@ TEST(EffectsInTheWindow, AtFullSpeedAClickIsStillTaken) {
         command[0] == 'L' ? "lauftext passes=0 interrupted=1" : "effect 4 steps=11";
     EXPECT_EQ(flow, (Lines{"jump \"WEITER\" found", end})) << command;
   }
-}
-
-TEST(EffectsInTheWindow, TheExampleTourRunsThroughEverySheet) {
-  // A copy of the example project, built and played with its tour.
-  TempDir dir;
-  const std::filesystem::path example = std::string(MOBI_TEST_DATA) + "/../../examples/projekt";
-  for (const auto& entry : std::filesystem::directory_iterator(example))
-    if (entry.is_regular_file())
-      std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
-  std::string make = "cd '" + dir.str() + "' && python3 make_media.py >/dev/null 2>&1";
-  ASSERT_EQ(std::system(make.c_str()), 0);
-  auto build = runProgram("MOBIEDIT.EXE", dir.str(),
-                          {"--build", "PROJEKT.PRJ", "--name", "WASSER", "--out", "."}, "", false);
-  ASSERT_EQ(build.exitCode, 0) << build.output;
-  auto play = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "WASSER.PRX"},
-                         dir.read("rundgang.input"));
-  Lines flow;
-  for (const std::string& line : play.trace)
-    if (line.starts_with("effect ") || line.starts_with("lauftext ") ||
-        line.starts_with("ignored ") || line == "input exhausted" ||
-        line == "jump \"[MENU_6_]\" found" || line == "jump \"ENDE\" found")
-      flow.push_back(line);
-  // "Weiter" ends the running text of the title sheet; every sheet comes in with its effect and
-  // every action of the tour finds its control.
-  EXPECT_EQ(flow, (Lines{"lauftext passes=0 interrupted=1", "effect 6 steps=32", "effect 1 steps=0",
-                         "effect 8 steps=36", "effect 4 steps=23", "jump \"[MENU_6_]\" found",
-                         "jump \"ENDE\" found"}));
-  EXPECT_EQ(play.trace.back(), "end");
 }

@@ -241,6 +241,12 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
                           "jump \"ENDE\" found",
                           "end"}));
   EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), kQuit + "1"), tour.trace.end());
+  // "Weiter" ends the running text of the title sheet, and every sheet comes in with its effect.
+  Lines effects;
+  for (const std::string& line : tour.trace)
+    if (line.starts_with("effect ") || line.starts_with("lauftext ")) effects.push_back(line);
+  EXPECT_EQ(effects, (Lines{"lauftext passes=0 interrupted=1", "effect 6 steps=32",
+                            "effect 1 steps=0", "effect 8 steps=36", "effect 4 steps=23"}));
 }
 
 TEST(Mobiedit, ButtonEinBlattVorReachesTheNextSheet) {
