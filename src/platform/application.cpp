@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/dialogs.h"
+#include "platform/program_icon_qt.h"
 
 namespace mobi::platform {
 
@@ -14,6 +15,7 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv, const std::string& name) {
   m_impl = std::make_unique<Impl>(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(name));
+  QApplication::setWindowIcon(programIcon());
   setDialogCaption(name);
 }
 

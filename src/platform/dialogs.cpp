@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QThread>
@@ -14,6 +13,7 @@
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"
 
@@ -34,23 +34,6 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
     start = bar + 1;
   }
   return out;
-}
-
-// The program's own icon for icon code 5: the window icon when the program has one, else our
-// mark, a white "M" on a blue tile, so that the box never shows the empty space of code 0.
-QPixmap programIcon() {
-  QPixmap own = QApplication::windowIcon().pixmap(32, 32);
-  if (!own.isNull()) return own;
-  QPixmap mark(32, 32);
-  mark.fill(Qt::transparent);
-  QPainter p(&mark);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 128));
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-  p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  const QPointF m[] = {{8, 24}, {8, 8}, {16, 17}, {24, 8}, {24, 24}};
-  p.drawPolyline(m, 5);
-  return mark;
 }
 
 // Lets the clock catch up with an answer's due time, serving the window system meanwhile.
@@ -78,7 +61,7 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
     case kIconQuestion: box.setIcon(QMessageBox::Question); break;
     case kIconStop: box.setIcon(QMessageBox::Critical); break;
     case kIconInformation: box.setIcon(QMessageBox::Information); break;
-    case kIconProgram: box.setIconPixmap(programIcon()); break;
+    case kIconProgram: box.setIconPixmap(programIcon().pixmap(32, 32)); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
   }
   std::vector<QPushButton*> buttons;
