@@ -1,5 +1,8 @@
 #include "compiler/link_step.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "common/numbers.h"
@@ -86,16 +89,50 @@ LinkResult linkScript(std::string_view intermediate, int options,
   return result;
 }
 
+namespace {
+
+struct IndexRecord {
+  std::string line;
+  size_t next;
+};
+
+// The player finds a label in the first index record whose line contains it, so an author's
+// label such as [LEGENDE], or a sub-window sheet named NEUSTART.BLT, standing before [ENDE] or
+// [START] would catch the compiler's own jumps there: "Programmende" would not end the program.
+// Such a record of the compiler's own label goes in front of the first one that would catch it;
+// where nothing would, the index stays in script order.
+void putAheadOfCatchers(std::vector<IndexRecord>& records, std::string_view label) {
+  std::string line = "[" + std::string(label) + "]";
+  size_t own = 0;
+  while (own < records.size() && trimBlanks(records[own].line) != line) ++own;
+  if (own == records.size()) return;
+  for (size_t i = 0; i < own; ++i) {
+    if (upperCase(records[i].line).find(label) == std::string::npos) continue;
+    IndexRecord moved = std::move(records[own]);
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(own));
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(moved));
+    return;
+  }
+}
+
+}  // namespace
+
 std::string indexText(std::string_view script) {
-  std::string index;
+  std::vector<IndexRecord> records;
   forEachScriptLine(script, [&](const std::string& line, size_t next) {
     size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos || line[first] != '[') return;
-    index += line;
-    index += "\r\n";
-    index += formatInt(static_cast<long long>(next));
-    index += "\r\n";
+    records.push_back({line, next});
   });
+  putAheadOfCatchers(records, "START");
+  putAheadOfCatchers(records, "ENDE");
+  std::string index;
+  for (const IndexRecord& r : records) {
+    index += r.line;
+    index += "\r\n";
+    index += formatInt(static_cast<long long>(r.next));
+    index += "\r\n";
+  }
   return index;
 }
 

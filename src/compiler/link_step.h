@@ -39,7 +39,8 @@ LinkResult linkScript(std::string_view intermediate, int options,
                       const MediaDirectories& directories);
 
 // The label index of a script's text: every line whose first non-blank character is "[" and
-// the byte offset after its line feed, each followed by CR LF.
+// the byte offset after its line feed, each followed by CR LF, in script order; only [START] and
+// [ENDE] move ahead of an earlier label line that holds their names.
 std::string indexText(std::string_view script);
 
 }  // namespace mobi::compiler

@@ -60,6 +60,13 @@ std::string_view afterFirstComma(std::string_view text) {
   return comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
 }
 
+// A jump label such as [TEXT1] holds "TEXT" in its first characters as a text box record
+// does; it stays a label, so that the jumps to it find it.
+bool isLabel(std::string_view record) {
+  size_t first = record.find_first_not_of(' ');
+  return first != std::string_view::npos && record[first] == '[';
+}
+
 // Actions the page preview lets do something: show media, messages, programs and help.
 bool previewAction(double n) { return n > 6 && n < 15; }
 
@@ -198,7 +205,7 @@ void SheetTranslator::translateRecord(std::string_view r, int sheetNumber) {
     colourLine(f(r, 5));
     m_out.lineOf("SCHRIFT(", fs(r, 6, 11), ")");
     m_out.lineOf("TEXT(", fe(r, 13), ",", fs(r, 1, 4), ",", f(r, 12), ")");
-  } else if (upper.substr(0, 5).find("TEXT") != std::string::npos) {
+  } else if (upper.substr(0, 5).find("TEXT") != std::string::npos && !isLabel(r)) {
     int32_t id = nextControl() + 300;
     m_out.lineOf("BUTTON(7,", fs(r, 1, 2), ",", extent(r, 1, 3), ",", extent(r, 2, 4), ",",
                  formatInt(id), ",", f(r, 12), ",", fe(r, 13), ")");

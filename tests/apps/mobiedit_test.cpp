@@ -112,6 +112,18 @@ TEST(Mobiedit, ProgrammendeAsksAndEndsOrGoesBackToTheWaitingLoop) {
                    "jump \"UNTERFESTER_WARTEN\" found", "input exhausted", "end"}));
 }
 
+TEST(Mobiedit, ProgrammendeEndsWhereLabelsAndSheetsHoldTheWordsEndeAndStart) {
+  TempDir dir;
+  dir.write("NEUSTART.BLT", records({"WINEIGENSCHAFTEN=1,0", kWhite, "AKTION=12,Unterfenster"}));
+  dir.write("A.BLT", records({kWhite, kMain, "[LEGENDE]", "AKTION=12,Legende", "AKTION=6,"}));
+  dir.write("KURS.PRJ",
+            records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "NEUSTART.BLT", "A.BLT"}));
+  ASSERT_EQ(build(dir).exitCode, 0);
+  EXPECT_EQ(play(dir, "answer 1\nanswer 1\n").trace,
+            (Lines{"start \"out/KURS.PRX\"", "jump \"START\" found", alert("Legende"),
+                   "jump \"ENDE\" found", kQuit + "1", "end"}));
+}
+
 TEST(Mobiedit, BadProjectsAndCommandLines) {
   TempDir dir;
   dir.write("LEER.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "FEHLT.BLT"}));

@@ -368,6 +368,12 @@ TEST(Index, LabelLinesWithTheOffsetAfterThem) {
   std::string script = "BEGINN()\r\n[START]\r\n  [EINGERUECKT]\r\nWAIT()\r\n[ENDE]";
   EXPECT_EQ(scriptLines(mobi::compiler::indexText(script)),
             (Lines{"[START]", "19", "  [EINGERUECKT]", "36", "[ENDE]", "50"}));
+  // The program's start and end are found first even where an earlier label holds their names.
+  std::string caught =
+      "[UFENSTER_X.NEUSTART.BLT.X]\r\n[START]\r\n[LEGENDE]\r\n[KALENDER]\r\n[ENDE]\r\n";
+  EXPECT_EQ(scriptLines(mobi::compiler::indexText(caught)),
+            (Lines{"[START]", "38", "[UFENSTER_X.NEUSTART.BLT.X]", "29", "[ENDE]", "69",
+                   "[LEGENDE]", "49", "[KALENDER]", "61"}));
   Project p;
   std::string a = p.sheet("A.BLT", {kWhite, kMain});
   p.list({kProperties, a});

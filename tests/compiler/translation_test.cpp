@@ -92,6 +92,9 @@ TEST(RecordTable, EveryRowWritesItsLines) {
       {"AUSBLENDEN(4,.02,0,0,10)", {"AUSBLENDEN(4,.02,0,0,10)"}},
       {"[Mein Ziel]", {"[Mein Ziel]"}},
       {"GOTO(mein ziel)", {"GOTO(mein ziel)"}},
+      // A label whose name begins with "Text" is no text box.
+      {"[Text1]", {"[Text1]"}},
+      {" [TEXTE]", {" [TEXTE]"}},
       // Unknown records and records with missing fields go through unchanged or as empty
       // fields; nothing is refused.
       {"UNBEKANNT=1,2", {"UNBEKANNT=1,2"}},
