@@ -12,6 +12,12 @@
 
 using namespace mobi;
 
+// The font system keeps what it learns about each face and each fallback for a character it is
+// asked for, for the life of the program; that is a cache, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libfreetype\nleak:libQt6Gui\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QApplication app(*argc, *argv);

@@ -53,6 +53,13 @@ TEST(PrintEndToEnd, TheExampleFormPrintsIntoPageImages) {
   // The three-pixel line of {LINIE:10,22,200,22,0,3}.
   EXPECT_EQ(first.pixelColor(1000, 259), QColor(Qt::black));
   EXPECT_FALSE(page(std::filesystem::path(out) / "ZEP-Multimeadia-0002.png").isNull());
+  // The hard copy of the window: 640 x 480 three times over, centred, with the blue bar the
+  // script drew at (20, 20) to (620, 110).
+  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1"));
+  QImage sheet = page(std::filesystem::path(out) / "Screenshot-0003.png");
+  ASSERT_EQ(sheet.size(), QSize(2480, 3508));
+  EXPECT_EQ(sheet.pixelColor(280 + 3 * 320, 1034 + 3 * 65), QColor(Qt::blue));
+  EXPECT_EQ(sheet.pixelColor(280 + 3 * 320, 1034 + 3 * 10), QColor(Qt::white));
 }
 
 TEST(PrintEndToEnd, ResolutionPageSizeCancelAndRefusedOptions) {
