@@ -92,8 +92,12 @@ class ControlInputFilter : public QObject {
         return true;
       }
       case QEvent::FocusIn: {
-        // The focus coming back from the combo box's own list is no new focus.
-        if (watched != c || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        // The focus coming back from the combo box's own list is no new focus, and neither is
+        // the focus the window gives back to its control when it becomes active again: after a
+        // message box the action's jump would otherwise come again, and its box with it,
+        // without end.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched != c || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
           break;
         ControlKind kind = controlKindOf(c);
         if (kind == ControlKind::ComboBox || kind == ControlKind::TextBox)

@@ -218,6 +218,28 @@ TEST_F(ControlsTest, ListAndComboBoxesUseTheirFontAndSelectWithoutNotifying) {
   EXPECT_EQ(controlSelection(kPresentationWindow, 13), 0);
 }
 
+TEST_F(ControlsTest, OnlyTheUsersFocusTellsNotTheWindowBecomingActiveAgain) {
+  createControl(kPresentationWindow, spec(ControlKind::ComboBox, 13));
+  createControl(kPresentationWindow, spec(ControlKind::TextBox, 14, "T", 10, 50));
+  QWidget* combo = findControl(kPresentationWindow, 13);
+  QWidget* text = findControl(kPresentationWindow, 14);
+  auto focusIn = [](QWidget* w, Qt::FocusReason reason) {
+    QFocusEvent e(QEvent::FocusIn, reason);
+    QApplication::sendEvent(w, &e);
+  };
+  // A message box closed, another program left: the window gives the focus back.
+  focusIn(combo, Qt::ActiveWindowFocusReason);
+  focusIn(text, Qt::ActiveWindowFocusReason);
+  EXPECT_TRUE(records().empty());
+  // Tab and the mouse are the user's.
+  focusIn(combo, Qt::TabFocusReason);
+  focusIn(text, Qt::MouseFocusReason);
+  std::vector<Event> got = records();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_TRUE(isCommand(got[0], 13, kNotifyFocus));
+  EXPECT_TRUE(isCommand(got[1], 14, kNotifyFocus));
+}
+
 TEST_F(ControlsTest, SelectOnAComboBoxDeliversFocusOpeningAndChoiceOneAtATime) {
   createControl(kPresentationWindow, spec(ControlKind::ComboBox, 5));
   for (const char* e : {"A", "B", "C"}) addControlEntry(kPresentationWindow, 5, e);
