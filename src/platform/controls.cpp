@@ -80,6 +80,13 @@ class ControlInputFilter : public QObject {
         if (watched != c) break;
         auto* ke = static_cast<QKeyEvent*>(event);
         int code = codeFromQtKey(ke->key());
+        // Any other key that types a character is that character, as in the window itself: a
+        // wait for any key ends at "ö" or "," in a list box just as well.
+        if (!code) {
+          std::string typed = fromQt(ke->text());
+          if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) > 0x20)
+            code = static_cast<unsigned char>(typed[0]);
+        }
         if (!code) break;
         Event e;
         e.kind = event->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
@@ -238,6 +239,21 @@ TEST_F(ControlsTest, OnlyTheUsersFocusTellsNotTheWindowBecomingActiveAgain) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_TRUE(isCommand(got[0], 13, kNotifyFocus));
   EXPECT_TRUE(isCommand(got[1], 14, kNotifyFocus));
+}
+
+TEST_F(ControlsTest, EveryTypedCharacterReachesTheQueueAsAKey) {
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 12, "", 10, 10, 100, 80));
+  QWidget* list = findControl(kPresentationWindow, 12);
+  for (auto [qtKey, text, code] :
+       {std::tuple{int(Qt::Key_Odiaeresis), "\u00f6", 0xF6},
+        std::tuple{int(Qt::Key_Comma), ",", int(',')}, std::tuple{int(Qt::Key_A), "a", int('A')}}) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString::fromUtf8(text));
+    QApplication::sendEvent(list, &press);
+    std::vector<Event> got = records();
+    ASSERT_EQ(got.size(), 1u) << text;
+    EXPECT_EQ(got[0].kind, EventKind::KeyDown);
+    EXPECT_EQ(got[0].key, code) << text;
+  }
 }
 
 TEST_F(ControlsTest, SelectOnAComboBoxDeliversFocusOpeningAndChoiceOneAtATime) {
