@@ -53,6 +53,23 @@ class ControlComboBox : public QComboBox {
   }
 };
 
+// A list box of the old platform always keeps one entry selected once it has one: a click
+// below the last entry or with Ctrl held does not leave it without a selection.
+class ControlListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+      return QItemSelectionModel::ClearAndSelect;
+    return command;
+  }
+};
+
 // Watches the input that reaches a control: keys go into the queue as key records, whichever
 // control has the focus, and a mouse release on a list or combo box is passed on so that the
 // wait looks at the focus and the selection again. Combo boxes and text boxes tell when they
@@ -148,7 +165,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
       return b;
     }
     case ControlKind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new ControlListWidget(parent);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       l->setSortingEnabled(false);
       l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

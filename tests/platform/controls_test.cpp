@@ -256,6 +256,27 @@ TEST_F(ControlsTest, EveryTypedCharacterReachesTheQueueAsAKey) {
   }
 }
 
+TEST_F(ControlsTest, AListKeepsItsSelectionWhenClickedBelowItsEntriesOrWithCtrl) {
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 12, "", 10, 10, 120, 100));
+  addControlEntry(kPresentationWindow, 12, "Eins");
+  addControlEntry(kPresentationWindow, 12, "Zwei");
+  selectControlEntry(kPresentationWindow, 12, 0);
+  auto* list = static_cast<QListWidget*>(findControl(kPresentationWindow, 12));
+  QWidget* viewport = list->viewport();
+  mouseClick(viewport, {20, viewport->height() - 5});
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 0);
+  QPoint first = list->visualItemRect(list->item(0)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(first), QPointF(viewport->mapToGlobal(first)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::ControlModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 0);
+  mouseClick(viewport, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 1);
+}
+
 TEST_F(ControlsTest, SelectOnAComboBoxDeliversFocusOpeningAndChoiceOneAtATime) {
   createControl(kPresentationWindow, spec(ControlKind::ComboBox, 5));
   for (const char* e : {"A", "B", "C"}) addControlEntry(kPresentationWindow, 5, e);
