@@ -53,6 +53,23 @@ class ControlComboBox : public QComboBox {
   }
 };
 
+// A list box of the old platform always keeps one entry selected once it has one: a click
+// below the last entry or with Ctrl held does not leave it without a selection.
+class ControlListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+      return QItemSelectionModel::ClearAndSelect;
+    return command;
+  }
+};
+
 // Watches the input that reaches a control: keys go into the queue as key records, whichever
 // control has the focus, and a mouse release on a list or combo box is passed on so that the
 // wait looks at the focus and the selection again. Combo boxes and text boxes tell when they
@@ -80,6 +97,13 @@ class ControlInputFilter : public QObject {
         if (watched != c) break;
         auto* ke = static_cast<QKeyEvent*>(event);
         int code = codeFromQtKey(ke->key());
+        // Any other key that types a character is that character, as in the window itself: a
+        // wait for any key ends at "ö" or "," in a list box just as well.
+        if (!code) {
+          std::string typed = fromQt(ke->text());
+          if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) > 0x20)
+            code = static_cast<unsigned char>(typed[0]);
+        }
         if (!code) break;
         Event e;
         e.kind = event->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
@@ -92,8 +116,12 @@ class ControlInputFilter : public QObject {
         return true;
       }
       case QEvent::FocusIn: {
-        // The focus coming back from the combo box's own list is no new focus.
-        if (watched != c || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        // The focus coming back from the combo box's own list is no new focus, and neither is
+        // the focus the window gives back to its control when it becomes active again: after a
+        // message box the action's jump would otherwise come again, and its box with it,
+        // without end.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched != c || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
           break;
         ControlKind kind = controlKindOf(c);
         if (kind == ControlKind::ComboBox || kind == ControlKind::TextBox)
@@ -137,7 +165,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
       return b;
     }
     case ControlKind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new ControlListWidget(parent);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       l->setSortingEnabled(false);
       l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -121,9 +121,17 @@ std::string chooseFile(std::string_view pattern, std::string_view title) {
     }
   } else {
     QString filter = qtText(std::string(pattern)) + " (" + qtText(std::string(pattern)) + ")";
-    QString path =
-        QFileDialog::getOpenFileName(nullptr, qtText(std::string(title)), QString(), filter);
-    chosen = fromUtf8(path.toStdString());
+    QFileDialog dialog(nullptr, qtText(std::string(title)), QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The user is spoken to in German everywhere, the chooser included.
+    dialog.setLabelText(QFileDialog::LookIn, qtText("&Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, qtText("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, qtText("Datei&typ:"));
+    dialog.setLabelText(QFileDialog::Accept, qtText("\xD6&ffnen"));
+    dialog.setLabelText(QFileDialog::Reject, qtText("Abbrechen"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = fromUtf8(dialog.selectedFiles().front().toStdString());
   }
   trace("file " + Trace::quote(pattern) + " -> " + Trace::quote(chosen));
   return chosen;

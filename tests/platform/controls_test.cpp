@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
@@ -216,6 +217,64 @@ TEST_F(ControlsTest, ListAndComboBoxesUseTheirFontAndSelectWithoutNotifying) {
     if (e.kind == EventKind::Command && e.controlId == 13) notes.push_back(e.notification);
   EXPECT_EQ(notes, (std::vector<int>{kNotifyFocus, kNotifyDropDown, kNotifySelectionChange}));
   EXPECT_EQ(controlSelection(kPresentationWindow, 13), 0);
+}
+
+TEST_F(ControlsTest, OnlyTheUsersFocusTellsNotTheWindowBecomingActiveAgain) {
+  createControl(kPresentationWindow, spec(ControlKind::ComboBox, 13));
+  createControl(kPresentationWindow, spec(ControlKind::TextBox, 14, "T", 10, 50));
+  QWidget* combo = findControl(kPresentationWindow, 13);
+  QWidget* text = findControl(kPresentationWindow, 14);
+  auto focusIn = [](QWidget* w, Qt::FocusReason reason) {
+    QFocusEvent e(QEvent::FocusIn, reason);
+    QApplication::sendEvent(w, &e);
+  };
+  // A message box closed, another program left: the window gives the focus back.
+  focusIn(combo, Qt::ActiveWindowFocusReason);
+  focusIn(text, Qt::ActiveWindowFocusReason);
+  EXPECT_TRUE(records().empty());
+  // Tab and the mouse are the user's.
+  focusIn(combo, Qt::TabFocusReason);
+  focusIn(text, Qt::MouseFocusReason);
+  std::vector<Event> got = records();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_TRUE(isCommand(got[0], 13, kNotifyFocus));
+  EXPECT_TRUE(isCommand(got[1], 14, kNotifyFocus));
+}
+
+TEST_F(ControlsTest, EveryTypedCharacterReachesTheQueueAsAKey) {
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 12, "", 10, 10, 100, 80));
+  QWidget* list = findControl(kPresentationWindow, 12);
+  for (auto [qtKey, text, code] :
+       {std::tuple{int(Qt::Key_Odiaeresis), "\u00f6", 0xF6},
+        std::tuple{int(Qt::Key_Comma), ",", int(',')}, std::tuple{int(Qt::Key_A), "a", int('A')}}) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString::fromUtf8(text));
+    QApplication::sendEvent(list, &press);
+    std::vector<Event> got = records();
+    ASSERT_EQ(got.size(), 1u) << text;
+    EXPECT_EQ(got[0].kind, EventKind::KeyDown);
+    EXPECT_EQ(got[0].key, code) << text;
+  }
+}
+
+TEST_F(ControlsTest, AListKeepsItsSelectionWhenClickedBelowItsEntriesOrWithCtrl) {
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 12, "", 10, 10, 120, 100));
+  addControlEntry(kPresentationWindow, 12, "Eins");
+  addControlEntry(kPresentationWindow, 12, "Zwei");
+  selectControlEntry(kPresentationWindow, 12, 0);
+  auto* list = static_cast<QListWidget*>(findControl(kPresentationWindow, 12));
+  QWidget* viewport = list->viewport();
+  mouseClick(viewport, {20, viewport->height() - 5});
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 0);
+  QPoint first = list->visualItemRect(list->item(0)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(first), QPointF(viewport->mapToGlobal(first)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::ControlModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 0);
+  mouseClick(viewport, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(controlSelection(kPresentationWindow, 12), 1);
 }
 
 TEST_F(ControlsTest, SelectOnAComboBoxDeliversFocusOpeningAndChoiceOneAtATime) {
