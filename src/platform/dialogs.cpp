@@ -125,9 +125,9 @@ std::string chooseFile(std::string_view pattern, std::string_view title) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The user is spoken to in German everywhere, the chooser included.
-    dialog.setLabelText(QFileDialog::LookIn, qtText("&Suchen in:"));
+    dialog.setLabelText(QFileDialog::LookIn, qtText("Suchen in:"));
     dialog.setLabelText(QFileDialog::FileName, qtText("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, qtText("Datei&typ:"));
+    dialog.setLabelText(QFileDialog::FileType, qtText("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, qtText("\xD6&ffnen"));
     dialog.setLabelText(QFileDialog::Reject, qtText("Abbrechen"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
