@@ -161,3 +161,44 @@ TEST(MidiSong, TimesFollowTheTempoChanges) {
 }
 
 }  // namespace
+
+// A header that promises far more frames than the file holds must not freeze the presentation
+// on the last picture for hours: the video ends soon after its last real frame.
+TEST_F(MediaBadInputTest, AVideoEndsSoonAfterItsLastRealFrame) {
+  std::string avi = readAll(media.path("colors.avi"));
+  for (const char* chunk : {"avih", "strh"}) {
+    size_t at = avi.find(chunk);
+    ASSERT_NE(at, std::string::npos);
+    // The total frame count of the main header, the length of the stream header.
+    avi.replace(at + 8 + (std::string(chunk) == "avih" ? 16 : 32), 4, le32(100000));
+  }
+  // The cut one keeps its first five pictures and loses the rest and its index.
+  size_t cut = 0;
+  for (int chunk = 0; chunk < 6 && cut != std::string::npos; ++chunk)
+    cut = avi.find("00dc", cut + 1);
+  ASSERT_NE(cut, std::string::npos);
+  const std::pair<const char*, std::string> files[] = {{"lying.avi", avi},
+                                                       {"cut.avi", avi.substr(0, cut)}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    std::string path = tmp.write(name, bytes);
+    MediaService service;
+    ASSERT_TRUE(service.sendCommand("OPEN " + path + " TYPE AVIVIDEO ALIAS v").ok());
+    EXPECT_EQ(service.sendCommand("status v length").text, "100000");
+    service.sendCommand("WINDOW v HANDLE 0");
+    ASSERT_TRUE(service.sendCommand("play v").ok());
+    std::string position;
+    for (int i = 0; i < 50 && position != "100000"; ++i) {
+      Clock::instance().advanceBy(100);
+      service.pump();
+      position = service.sendCommand("status v position").text;
+    }
+    EXPECT_EQ(position, "100000");
+    EXPECT_EQ(service.sendCommand("status v mode").text, "stopped");
+    // Played again from the start, it shows its pictures as before.
+    EXPECT_TRUE(service.sendCommand("play v from 0").ok());
+    Clock::instance().advanceBy(100);
+    EXPECT_EQ(service.sendCommand("status v mode").text, "playing");
+    service.sendCommand("close v");
+  }
+}

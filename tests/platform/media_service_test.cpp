@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 #include <chrono>
@@ -13,6 +14,8 @@
 
 #include "data/media/media_fixtures.h"
 #include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/keys.h"
 #include "platform/media/media_service.h"
 #include "support/temp_dir.h"
 
@@ -291,6 +294,14 @@ TEST_P(MediaServiceTest, AnimationPlaysInTheServicesOwnWindow) {
   // Closing the window by hand ends the animation, so that the media loop ends too.
   ok("SEEK SOFTVIDEO TO 1");
   ok("PLAY SOFTVIDEO");
+  // Escape in the window, which has the focus when it comes up, reaches the program's queue.
+  EventQueue::instance().discardAll();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window, &escape);
+  std::optional<Event> key = EventQueue::instance().poll();
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->kind, EventKind::KeyDown);
+  EXPECT_EQ(key->key, key::Escape);
   window->close();
   EXPECT_EQ(ok("status SOFTVIDEO mode"), "stopped");
   EXPECT_EQ(number("status SOFTVIDEO position"), 6);

@@ -1,7 +1,10 @@
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/events.h"
+#include "platform/keys.h"
 #include "platform/media/media_own_window_qt.h"
 
 namespace mobi::platform {
@@ -64,6 +67,20 @@ void MediaOwnWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
   if (m_onClose) m_onClose();
+}
+
+void MediaOwnWindow::keyPressEvent(QKeyEvent* event) {
+  // The window takes the focus when it comes up, so Escape, which ends the animation, lands
+  // here; the media loop reads it from the program's queue like a key on window 30.
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Event e;
+  e.kind = EventKind::KeyDown;
+  e.key = key::Escape;
+  EventQueue::instance().post(e);
+  event->accept();
 }
 
 }  // namespace mobi::platform

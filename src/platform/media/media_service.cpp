@@ -183,6 +183,9 @@ struct MediaService::Impl {
     if (index < 0 || (index == d.shownIndex && !d.mustPresent)) return;
     d.mustPresent = false;
     const MediaFrame* frame = d.video()->frameAt(index);
+    // A header that promises more frames than the file holds would leave the last picture
+    // standing for as long as it claims; the device ends instead, as at its last frame.
+    if (playing && d.video()->ranOutBefore(index)) d.finish();
     if (!frame) return;
     d.shownIndex = index;
     if (d.window == 0) {

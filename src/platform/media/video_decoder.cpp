@@ -77,6 +77,7 @@ bool VideoDecoder::reopen(uint32_t& error) {
   m_current = -1;
   m_counter = 0;
   m_eof = false;
+  m_drained = false;
   m_haveAhead = false;
   return true;
 }
@@ -111,6 +112,7 @@ bool VideoDecoder::decodeNext(AVFrame* frame) {
       }
       return true;
     }
+    if (rc == AVERROR_EOF) m_drained = true;
     if (rc != AVERROR(EAGAIN) || m_eof) return false;
     ++packets;
     rc = av_read_frame(m_input->context(), m_packet.get());
@@ -134,6 +136,7 @@ bool VideoDecoder::seekTo(int64_t index) {
     avcodec_flush_buffers(m_codec.get());
     m_current = -1;
     m_eof = false;
+    m_drained = false;
     m_haveAhead = false;
     m_counter = -1;  // unknown until timestamps tell
     return true;
@@ -172,6 +175,13 @@ const MediaFrame* VideoDecoder::frameAt(int64_t index) {
   }
   if (m_dirty) convert(m_decoded.get());
   return m_picture.pixels ? &m_picture : nullptr;
+}
+
+bool VideoDecoder::ranOutBefore(int64_t index) const {
+  // A second of grace: a file may end in a run of empty (repeated) frames that decode to
+  // nothing but still take their time.
+  int64_t grace = std::max<int64_t>(1, m_rate.num / std::max(m_rate.den, 1));
+  return m_drained && m_current >= 0 && index > m_current + grace;
 }
 
 void VideoDecoder::convert(const AVFrame* frame) {

@@ -31,6 +31,9 @@ class VideoDecoder {
   // nothing could be decoded.
   const MediaFrame* frameAt(int64_t index);
   int64_t currentIndex() const { return m_current; }
+  // Whether the file has run out of pictures well before frame `index`: its header promised
+  // more frames than it holds (a truncated or broken file).
+  bool ranOutBefore(int64_t index) const;
 
  private:
   VideoDecoder() = default;
@@ -59,6 +62,7 @@ class VideoDecoder {
   int64_t m_current = -1;
   int64_t m_counter = 0;  // frames decoded since the start, for files without timestamps
   bool m_eof = false;
+  bool m_drained = false;  // the decoder has given its last picture
   bool m_dirty = false;
   std::vector<uint8_t> m_rgb;
   MediaFrame m_picture;
