@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,33 +94,45 @@ TEST(PrintEndToEnd, ResolutionPageSizeCancelAndRefusedOptions) {
 
 namespace {
 
-// A private X server for one test; none when the machine has no Xvfb.
+// A private X server for one test; none when the machine has no Xvfb. The server picks a free
+// display itself and tells its number, so that servers started at the same moment (other tests,
+// other checkouts) never share one.
 class XServer {
  public:
   XServer() {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
-    for (int display = 77; display < 90 && m_pid <= 0; ++display) {
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-      if (std::filesystem::exists(socket)) continue;
-      pid_t pid = fork();
-      if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        std::string name = ":" + std::to_string(display);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) usleep(50000);
-      if (!std::filesystem::exists(socket)) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        continue;
-      }
-      m_pid = pid;
-      m_display = ":" + std::to_string(display);
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
     }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    // Ten seconds, for a loaded machine; the number ends with a line break.
+    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+      char c[16];
+      ssize_t n = read(fds[0], c, sizeof c);
+      if (n <= 0) break;
+      number.append(c, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (pid < 0) return;
+    if (number.find('\n') == std::string::npos) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      return;
+    }
+    m_pid = pid;
+    m_display = ":" + number.substr(0, number.find('\n'));
   }
   ~XServer() {
     if (m_pid <= 0) return;
