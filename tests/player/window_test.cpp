@@ -173,6 +173,20 @@ TEST_F(WindowTest, ThumbAndPagesNeverGoBeyondTheContent) {
                    "scroll 30 x=0 y=-400", "scroll 30 x=0 y=-400"}));
 }
 
+TEST_F(WindowTest, AScrollReplayShowsTheRunningTextBoxWithoutRunningItAgain) {
+  start({"PAINT_START()", "CLR(16777215)", "PBOX(0,0,10,400)", "SCHRIFT(Arial,-12,0,400,0,0)",
+         "LAUFTEXT(1,0,20,20,200,40,Hallo)", "PAINT_END()", "WAIT_TIME(-1)"},
+        "", kScrolledWindow);
+  ASSERT_TRUE(runTo());
+  scroll(30, true, platform::ScrollAction::LineDown);
+  scroll(30, true, platform::ScrollAction::LineUp);
+  Lines got = finish();
+  EXPECT_EQ(only(got, "lauftext"), (Lines{"lauftext passes=1 interrupted=0"}));
+  // Back at the top the box is white again: the text that had scrolled in is not drawn.
+  for (int x = 20; x < 200; x += 3)
+    for (int y = 20; y < 40; y += 2) ASSERT_EQ(at(x, y), kWhite) << x << "," << y;
+}
+
 TEST_F(WindowTest, EditViewDrawsIntoTheEditorsWindowAtItsOffsets) {
   platform::PixelImage sheet(200, 100);
   platform::lendWindow(5, &sheet);
