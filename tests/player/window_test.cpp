@@ -187,6 +187,22 @@ TEST_F(WindowTest, AScrollReplayShowsTheRunningTextBoxWithoutRunningItAgain) {
     for (int y = 20; y < 40; y += 2) ASSERT_EQ(at(x, y), kWhite) << x << "," << y;
 }
 
+TEST_F(WindowTest, AReplayTakesTheClientSizeAgain) {
+  // A full-screen window keeps its size when a menu bar comes; the bar takes rows of the
+  // client area, and the gradient of a repaint reaches the new bottom.
+  start({"MENU(0,_Datei)", "MENU(1,_Info)", "MENU(2,)", "MENUINIT()", "PAINT_START()",
+         "FARBVERLAUF(0,0,0,255,255,255,1)", "PAINT_END()", "WAIT_TIME(-1)"},
+        "", "PROJEKTEIGENSCHAFTEN=0,0,0,,0,0,0");
+  ASSERT_TRUE(runTo());
+  const platform::Size client = platform::clientSize(30);
+  ASSERT_LT(client.height, in.windows().clientHeight) << "the bar took no rows";
+  player::handleRepaintRequest(in, 30);
+  finish();
+  EXPECT_EQ(in.windows().clientHeight, client.height);
+  // The last row is one row short of the second colour; with the old size it was 21 rows short.
+  EXPECT_GE(at(5, client.height - 1) & 0xFF, 253u);
+}
+
 TEST_F(WindowTest, EditViewDrawsIntoTheEditorsWindowAtItsOffsets) {
   platform::PixelImage sheet(200, 100);
   platform::lendWindow(5, &sheet);
