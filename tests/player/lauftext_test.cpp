@@ -174,12 +174,15 @@ TEST(RunningText, AScrollDuringTheRunKeepsTheTextInItsBox) {
       t.scrollTo(0, -40);
       t.canvas().setClip({0, 0, 220, 80});
       t.canvas().fillRect({0, 40, 220, 120}, kWhite);
+      t.canvas().setTextBackground(mobi::platform::TextBackground::Opaque);
+      t.canvas().setBackground(0xFF0000);
     }
     outside =
         std::max(outside, countPixels(t.image(), kBlack) - countPixels(t.image(), kBlack, box));
   };
   fx::runRunningText(t, request("WWWW", 1, box));
   EXPECT_EQ(outside, 0) << "characters drawn after the scroll stay in the box";
+  EXPECT_EQ(countPixels(t.image(), 0xFF0000), 0) << "and keep the transparent background";
   EXPECT_EQ(t.canvas().origin(), (mobi::platform::Point{0, -40}))
       << "the drawing origin of the new scroll offsets";
 }

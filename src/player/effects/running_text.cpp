@@ -60,8 +60,11 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
   bool waitedThisPass = false;
   while (!result.interrupted && (request.passes == 0 || result.completedPasses < request.passes)) {
     const char cur = charAt(i), next = charAt(i + 1);
-    // A scroll of the window during a wait sets the clip and origin of the whole window; the
-    // text keeps to its box where it started.
+    // A repaint or a scroll of the window during a wait replays the sheet on this context:
+    // its opaque text background, the clip and origin of the whole window. The text keeps to
+    // its box where it started and stays transparent.
+    c.setDrawMode(platform::DrawMode::Copy);
+    c.setTextBackground(platform::TextBackground::Transparent);
     c.setOrigin(-ox, oy);
     c.setClip(box);
     c.textOut(request.x2 - width(cur) - 2, top, std::string_view(&cur, 1));
