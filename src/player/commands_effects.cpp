@@ -37,7 +37,9 @@ void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
   // The editor draws a sheet's running text as a framed text; a running one would hold the
   // editor in its loop with nothing to end it.
   if (in.flags().editView) return;
-  if (st.repainting) {
+  // A scroll replays the block without setting repainting; the text is skipped then as well,
+  // or every scroll would run it again inside the wait that served the scroll.
+  if (st.repainting || in.windows().replaying) {
     if (target) endRunningText(target->canvas());
     return;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/trace.h"
+#include "platform/window.h"
 #include "player/interpreter.h"
 #include "player/presentation_window.h"
 #include "player/sub_window.h"
@@ -50,6 +51,11 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
     platform::trace("repaint " + std::to_string(window));
   }
   st.currentWindow = window;
+  // The window is made current: its client size is taken again, which a menu bar may have
+  // changed since the sheet was first drawn.
+  const platform::Size client = platform::clientSize(window);
+  w.clientWidth = client.width;
+  w.clientHeight = client.height;
   settleMessages();
   std::string line;
   while (!reader.empty() && !reader.atEnd() && !st.stopLine && reader.position() < block->end) {

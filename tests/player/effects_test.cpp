@@ -221,6 +221,23 @@ TEST(Transition, CoverageAndTheColoursLeftBehind) {
   }
 }
 
+TEST(Transition, ARepaintDuringAWaitDoesNotChangeTheEffectsPen) {
+  for (int effect : {4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(effect);
+    FakeEffectTarget t(320, 240);
+    // What the replay of a sheet leaves on the context: its last colour and line.
+    t.onWait = [&](int step) {
+      if (step != 2) return;
+      t.canvas().setForeground(kBlue);
+      t.canvas().setPenStyle(0);
+      t.canvas().setPenWidth(1);
+    };
+    fx::runTransition(t, request(effect, 10));
+    EXPECT_EQ(countPixels(t.image(), kBlue), 0);
+    EXPECT_EQ(countPixels(t.image(), kRed), 320 * 240);
+  }
+}
+
 TEST(Transition, PausesReachEveryStep) {
   for (double pause : {0.02, 0.0, -1.0, 5.5}) {
     FakeEffectTarget t(100, 80);

@@ -162,6 +162,31 @@ TEST(RunningText, ScrollOffsetsShiftTheBox) {
   EXPECT_GT(countPixels(plain.image(), kBlack), 0);
 }
 
+TEST(RunningText, AScrollDuringTheRunKeepsTheTextInItsBox) {
+  FakeEffectTarget t(220, 80);
+  t.canvas().setFont(textFont());
+  const Rect box{10, 10, 200, 50};
+  int outside = 0;
+  t.onWait = [&](int step) {
+    if (step == 3) {
+      // What a scroll of the window does meanwhile: new offsets, the origin that goes with
+      // them, the clip of the whole client area, the sheet drawn again.
+      t.scrollTo(0, -40);
+      t.canvas().setClip({0, 0, 220, 80});
+      t.canvas().fillRect({0, 40, 220, 120}, kWhite);
+      t.canvas().setTextBackground(mobi::platform::TextBackground::Opaque);
+      t.canvas().setBackground(0xFF0000);
+    }
+    outside =
+        std::max(outside, countPixels(t.image(), kBlack) - countPixels(t.image(), kBlack, box));
+  };
+  fx::runRunningText(t, request("WWWW", 1, box));
+  EXPECT_EQ(outside, 0) << "characters drawn after the scroll stay in the box";
+  EXPECT_EQ(countPixels(t.image(), 0xFF0000), 0) << "and keep the transparent background";
+  EXPECT_EQ(t.canvas().origin(), (mobi::platform::Point{0, -40}))
+      << "the drawing origin of the new scroll offsets";
+}
+
 TEST(RunningText, BadBoxesWindowsAndTexts) {
   const Font font = textFont();
   struct Case {

@@ -173,6 +173,36 @@ TEST_F(WindowTest, ThumbAndPagesNeverGoBeyondTheContent) {
                    "scroll 30 x=0 y=-400", "scroll 30 x=0 y=-400"}));
 }
 
+TEST_F(WindowTest, AScrollReplayShowsTheRunningTextBoxWithoutRunningItAgain) {
+  start({"PAINT_START()", "CLR(16777215)", "PBOX(0,0,10,400)", "SCHRIFT(Arial,-12,0,400,0,0)",
+         "LAUFTEXT(1,0,20,20,200,40,Hallo)", "PAINT_END()", "WAIT_TIME(-1)"},
+        "", kScrolledWindow);
+  ASSERT_TRUE(runTo());
+  scroll(30, true, platform::ScrollAction::LineDown);
+  scroll(30, true, platform::ScrollAction::LineUp);
+  Lines got = finish();
+  EXPECT_EQ(only(got, "lauftext"), (Lines{"lauftext passes=1 interrupted=0"}));
+  // Back at the top the box is white again: the text that had scrolled in is not drawn.
+  for (int x = 20; x < 200; x += 3)
+    for (int y = 20; y < 40; y += 2) ASSERT_EQ(at(x, y), kWhite) << x << "," << y;
+}
+
+TEST_F(WindowTest, AReplayTakesTheClientSizeAgain) {
+  // A full-screen window keeps its size when a menu bar comes; the bar takes rows of the
+  // client area, and the gradient of a repaint reaches the new bottom.
+  start({"MENU(0,_Datei)", "MENU(1,_Info)", "MENU(2,)", "MENUINIT()", "PAINT_START()",
+         "FARBVERLAUF(0,0,0,255,255,255,1)", "PAINT_END()", "WAIT_TIME(-1)"},
+        "", "PROJEKTEIGENSCHAFTEN=0,0,0,,0,0,0");
+  ASSERT_TRUE(runTo());
+  const platform::Size client = platform::clientSize(30);
+  ASSERT_LT(client.height, in.windows().clientHeight) << "the bar took no rows";
+  player::handleRepaintRequest(in, 30);
+  finish();
+  EXPECT_EQ(in.windows().clientHeight, client.height);
+  // The last row is one row short of the second colour; with the old size it was 21 rows short.
+  EXPECT_GE(at(5, client.height - 1) & 0xFF, 253u);
+}
+
 TEST_F(WindowTest, EditViewDrawsIntoTheEditorsWindowAtItsOffsets) {
   platform::PixelImage sheet(200, 100);
   platform::lendWindow(5, &sheet);

@@ -60,6 +60,13 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
   bool waitedThisPass = false;
   while (!result.interrupted && (request.passes == 0 || result.completedPasses < request.passes)) {
     const char cur = charAt(i), next = charAt(i + 1);
+    // A repaint or a scroll of the window during a wait replays the sheet on this context:
+    // its opaque text background, the clip and origin of the whole window. The text keeps to
+    // its box where it started and stays transparent.
+    c.setDrawMode(platform::DrawMode::Copy);
+    c.setTextBackground(platform::TextBackground::Transparent);
+    c.setOrigin(-ox, oy);
+    c.setClip(box);
     c.textOut(request.x2 - width(cur) - 2, top, std::string_view(&cur, 1));
     // The text moves left by the width of the next character, which then fits in at the edge.
     const int steps = width(next);
@@ -89,7 +96,8 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
   }
 
   c.setClip({0, 0, std::max(target.clientWidth(), 0), std::max(target.clientHeight(), 0)});
-  c.setOrigin(-ox, oy);
+  // The offsets as they are now: the window may have been scrolled during the run.
+  c.setOrigin(-target.offsetX(), target.offsetY());
   endRunningText(c);
   target.showDrawing();
   return result;

@@ -109,14 +109,17 @@ int64_t stepCount(int effect, const Geometry& g) {
 
 // The thick pen drawn inside the frame, so every step paints a band step pixels wide inside
 // its figure, in the first colour, which is the fill colour too.
-void prepare(EffectTarget& target, const TransitionRequest& request, const Geometry& g) {
-  target.markClientValid();
-  Canvas& c = target.canvas();
+void selectPen(Canvas& c, const TransitionRequest& request, const Geometry& g) {
   c.setDrawMode(platform::DrawMode::Copy);
   c.setTextBackground(platform::TextBackground::Opaque);
   c.setPenStyle(static_cast<int>(platform::PenStyle::InsideFrame));
   c.setPenWidth(g.step);
   c.setForeground(request.colour1);
+}
+
+void prepare(EffectTarget& target, const TransitionRequest& request, const Geometry& g) {
+  target.markClientValid();
+  selectPen(target.canvas(), request, g);
 }
 
 }  // namespace
@@ -149,11 +152,15 @@ int64_t runTransition(EffectTarget& target, const TransitionRequest& request) {
       steps = stepCount(effect, g);
       for (int64_t k = 0; k < steps; ++k) {
         target.restartStepClock();
+        // A repaint served during the last wait replayed the sheet's own colours and lines on
+        // this context; the effect goes on with its pen.
+        if (k > 0) selectPen(c, request, g);
         drawStep(c, g, effect, k);
         target.showDrawing();
         // A jump made meanwhile is followed once the effect is over, so the result is unused.
         (void)target.waitStep(pause);
       }
+      if (steps > 0) selectPen(c, request, g);
       if (effect == kBandCloses) {
         // The band has closed down to the middle line, which the last step may have missed.
         box(c, 0, g.halfHeight, g.width, g.halfHeight, Fill::None);
