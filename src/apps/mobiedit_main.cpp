@@ -15,15 +15,12 @@ namespace {
 
 // The command-line build and render open no window, so they also run where no display is, as
 // on a build server: without a display and without a platform of the user's choice they take
-// the offscreen one.
+// the offscreen one. So does every other command line for now, as MOBIEDIT offers no window
+// yet: a mistyped command must be reported with the usage, not end in a failed start of Qt.
 void chooseWindowlessPlatform(int argc, char** argv) {
-  bool windowless = false;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "-platform") == 0) return;
-    windowless = windowless || std::strcmp(argv[i], "--build") == 0 ||
-                 std::strcmp(argv[i], "--render") == 0 || std::strcmp(argv[i], "--help") == 0;
-  }
-  if (!windowless || std::getenv("QT_QPA_PLATFORM")) return;
+  if (std::getenv("QT_QPA_PLATFORM")) return;
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -145,6 +147,27 @@ TEST(Mobiedit, BadProjectsAndCommandLines) {
         Lines{"--build", "LEER.PRJ", "--name", "A/B"}, Lines{"--render", "A.BLT", "--name", "X"}}) {
     auto run = runProgram("MOBIEDIT.EXE", dir.str(), bad, "", false);
     EXPECT_EQ(run.exitCode, 2) << run.output;
+  }
+}
+
+TEST(Mobiedit, BadCommandLinesWithoutADisplayAreReportedToo) {
+  // Where no display is and no platform is chosen, as on a build server, a mistyped command
+  // still prints the usage and exits with 2 instead of failing to start.
+  TempDir dir;
+  struct Case {
+    std::string args;
+    int exitCode;
+  };
+  for (const Case& c : {Case{"", 2}, Case{" --bauen X.PRJ", 2}, Case{" --help", 0}}) {
+    const std::string& args = c.args;
+    std::string command = "cd '" + dir.str() +
+                          "' && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" +
+                          MOBI_PROGRAM_DIR + "/MOBIEDIT.EXE'" + args + " >out.txt 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << args;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << args;
+    EXPECT_NE(dir.read("out.txt").find("MOBIEDIT.EXE --build PROJEKT.PRJ"), std::string::npos)
+        << args << dir.read("out.txt");
   }
 }
 
