@@ -212,6 +212,38 @@ TEST(Mobiedit, RenderWritesPaintTmpInBothModes) {
   EXPECT_EQ(dir.read("vor/PAINT.INX").substr(0, 9), "[START]\r\n");
 }
 
+TEST(Mobiedit, RenderedPreviewPlaysItsShowingActionsAndEndsOnTheOthers) {
+  TempDir dir;
+  dir.write("A.BLT",
+            records({kWhite, kMain, "AKTION=12,nie", "BUTTON0=20,40,120,70,vor,system,,,,,,,,1,",
+                     "BUTTON0=20,80,120,110,Info,system,,,,,,,,12,Hallo",
+                     "BUTTON4=200,40,300,120,L,system,,,,,,Gru\xDF{12\x1BTag},"
+                     "Weiter{1\x1B},"}));
+  dir.write("P.PRJ", records({"PROJEKTEIGENSCHAFTEN=320,200,1,Vorschau,0,1,1", "A.BLT"}));
+  ASSERT_EQ(runProgram("MOBIEDIT.EXE", dir.str(),
+                       {"--render", "A.BLT", "--preview", "--project", "P.PRJ", "--out", "vor"}, "",
+                       false)
+                .exitCode,
+            0);
+  // The message of the button and of the first entry show and the preview waits again; the
+  // entry that would leave the sheet does nothing, the button that would ends the preview.
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "vor/PAINT.TMP"},
+                        "click 302\nanswer 1\nselect 303 0\nanswer 1\nselect 303 1\nclick 301\n"
+                        "answer 1\n");
+  EXPECT_EQ(flowOf(run.trace),
+            (Lines{"start \"vor/PAINT.TMP\"", "jump \"AKTION_X2X\" found", alert("Hallo"),
+                   "jump \"WARTEN1X\" found", "jump \"AKTION_L303_A0X\" found", alert("Tag"),
+                   "jump \"WARTEN1X\" found", "jump \"AKTION_L303_A1X\" found",
+                   "jump \"WARTEN1X\" found", "jump \"ENDE\" found", kQuit + "1", "end"}));
+  // The window is the one the project's properties record describes.
+  EXPECT_NE(std::find_if(run.trace.begin(), run.trace.end(),
+                         [](const std::string& line) {
+                           return line.starts_with("window 30 open") &&
+                                  line.find("w=320 h=200 title=\"Vorschau\"") != std::string::npos;
+                         }),
+            run.trace.end());
+}
+
 TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
   // A copy of the example, so that the runs leave the source tree alone.
   TempDir dir;
