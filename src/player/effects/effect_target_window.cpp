@@ -40,12 +40,10 @@ class WindowEffectTarget : public InterpreterEffectTarget {
 
 }  // namespace
 
-EffectTarget* currentEffectTarget(Interpreter& in) {
+std::unique_ptr<EffectTarget> currentEffectTarget(Interpreter& in) {
   if (!in.windows().hasMain()) return nullptr;
   // One target a command: its step schedule lives for one effect or running text.
-  static thread_local std::unique_ptr<WindowEffectTarget> target;
-  target = std::make_unique<WindowEffectTarget>(in);
-  return target.get();
+  return std::make_unique<WindowEffectTarget>(in);
 }
 
 }  // namespace mobi::player::effects
