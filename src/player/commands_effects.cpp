@@ -80,11 +80,11 @@ void runAusblenden(Interpreter& in, const Arguments& args, EffectTarget* target)
 }  // namespace effects
 
 void handleLauftext(Interpreter& in, const Arguments& args) {
-  effects::runLauftext(in, args, effects::currentEffectTarget(in));
+  effects::runLauftext(in, args, effects::currentEffectTarget(in).get());
 }
 
 void handleAusblenden(Interpreter& in, const Arguments& args) {
-  effects::runAusblenden(in, args, effects::currentEffectTarget(in));
+  effects::runAusblenden(in, args, effects::currentEffectTarget(in).get());
 }
 
 }  // namespace mobi::player

@@ -44,6 +44,12 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   w.replaying = true;
   ScriptReader& reader = in.reader();
   const double resume = reader.position();
+  // The wait that serves the replay may stand among the sub-window's lines: the block still
+  // draws into its own window, and those lines go on afterwards as they were, returning to
+  // where their UFENSTER( was.
+  const double returnMark = st.returnMark;
+  const bool subWindowMode = st.subWindowMode;
+  st.subWindowMode = false;
   if (block->end < block->start) block->end = resume;
   reader.seek(static_cast<int64_t>(block->start));
   if (asRepaint) {
@@ -65,6 +71,8 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   if (!reader.empty()) refreshSubWindow(in);
   st.repainting = false;
   if (!reader.empty()) reader.seek(static_cast<int64_t>(resume));
+  st.returnMark = returnMark;
+  st.subWindowMode = subWindowMode;
   w.replaying = false;
 }
 

@@ -57,17 +57,25 @@ bool openSubWindow(Interpreter& in) {
 
 void refreshSubWindow(Interpreter& in) {
   InterpreterState& st = in.state();
+  // The refresh comes from a wait, which may stand among the sub-window's own lines: those go
+  // on afterwards in sub-window mode and return to where their UFENSTER( was, not to the line
+  // the refresh started at (their UFENSTEND() would then come back to itself for ever).
+  const double returnMark = st.returnMark;
+  const bool subWindowMode = st.subWindowMode;
   // A label that cannot be found would leave sub-window mode on and run the script from here
   // on as if it were the sub-window's lines; only a successful jump runs lines.
   bool jumped = openSubWindow(in);
   settleMessages();
-  if (!jumped) return;
-  ScriptReader& reader = in.reader();
-  std::string line;
-  while (!reader.empty() && !reader.atEnd() && !st.stopLine && st.subWindowMode) {
-    reader.readLine(line);
-    in.dispatch(line);
+  if (jumped) {
+    ScriptReader& reader = in.reader();
+    std::string line;
+    while (!reader.empty() && !reader.atEnd() && !st.stopLine && st.subWindowMode) {
+      reader.readLine(line);
+      in.dispatch(line);
+    }
   }
+  st.returnMark = returnMark;
+  st.subWindowMode = subWindowMode;
 }
 
 }  // namespace mobi::player

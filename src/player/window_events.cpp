@@ -45,7 +45,10 @@ void traceScroll(int window, int x, int y) {
 void scrollPresentation(Interpreter& in, const platform::Event& e) {
   InterpreterState& st = in.state();
   WindowState& w = in.windows();
-  if (!w.scrollBars || !w.hasMain()) return;
+  // A scroll that comes during a replay (a timed wait among the sheet's lines) would take the
+  // controls away and move the offsets under the running replay, which ignores the new one;
+  // it is dropped, and the thumb stays where it was.
+  if (!w.scrollBars || !w.hasMain() || w.replaying) return;
   if (e.vertical) {
     int line = lineStep(w.clientHeight, w.contentHeight);
     int64_t pos = stepped(-int64_t{st.offsetY}, e.scroll, line, pageStep(w.clientHeight), e.thumb);

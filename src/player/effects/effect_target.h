@@ -4,6 +4,8 @@
 // the animation, and the timed wait between two steps. The window layer supplies it for the
 // current window; tests supply one over a plain image.
 
+#include <memory>
+
 #include "platform/canvas.h"
 
 namespace mobi::player {
@@ -17,7 +19,8 @@ class EffectTarget {
   virtual ~EffectTarget() = default;
 
   // The drawing context of the current window, with the window's drawing state (colours, pen,
-  // font, clip, origin) as the drawing commands left it.
+  // font, clip, origin) as the drawing commands left it. A wait may replace it (a repaint or a
+  // scroll served there opens the sub-window again), so it is asked for again after every wait.
   virtual platform::Canvas& canvas() = 0;
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
@@ -44,7 +47,8 @@ class EffectTarget {
 };
 
 // The target for the current window of a run, or nullptr while no window can be drawn into.
-EffectTarget* currentEffectTarget(Interpreter& in);
+// Each command owns its own: a repaint served during a wait may replay another animation.
+std::unique_ptr<EffectTarget> currentEffectTarget(Interpreter& in);
 
 }  // namespace effects
 }  // namespace mobi::player

@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "platform/events.h"
+#include "platform/window.h"
+#include "platform/window_registry.h"
 #include "player/effects/effect_target.h"
 #include "player/effects/interpreter_effect_target.h"
 #include "player/interpreter.h"
@@ -16,11 +18,14 @@ class WindowEffectTarget : public InterpreterEffectTarget {
   explicit WindowEffectTarget(Interpreter& in) : InterpreterEffectTarget(in), m_in(in) {}
 
   platform::Canvas& canvas() override { return m_in.windows().target(sub()); }
+  // The sub-window's client area lies inside its border and scroll bars, so it is smaller than
+  // the rectangle UNTERFENSTER( gave; the effects are centred and sized on what shows, as the
+  // gradient of FARBVERLAUF( is.
   int clientWidth() const override {
-    return sub() ? m_in.windows().subWidth : m_in.windows().clientWidth;
+    return sub() ? platform::clientSize(platform::kSubWindow).width : m_in.windows().clientWidth;
   }
   int clientHeight() const override {
-    return sub() ? m_in.windows().subHeight : m_in.windows().clientHeight;
+    return sub() ? platform::clientSize(platform::kSubWindow).height : m_in.windows().clientHeight;
   }
   int offsetX() const override { return sub() ? m_in.state().subScrollX : m_in.state().offsetX; }
   int offsetY() const override { return sub() ? m_in.state().subScrollY : m_in.state().offsetY; }
@@ -35,12 +40,10 @@ class WindowEffectTarget : public InterpreterEffectTarget {
 
 }  // namespace
 
-EffectTarget* currentEffectTarget(Interpreter& in) {
+std::unique_ptr<EffectTarget> currentEffectTarget(Interpreter& in) {
   if (!in.windows().hasMain()) return nullptr;
   // One target a command: its step schedule lives for one effect or running text.
-  static thread_local std::unique_ptr<WindowEffectTarget> target;
-  target = std::make_unique<WindowEffectTarget>(in);
-  return target.get();
+  return std::make_unique<WindowEffectTarget>(in);
 }
 
 }  // namespace mobi::player::effects

@@ -16,15 +16,14 @@ namespace {
 // not change while the text runs.
 class CharWidths {
  public:
-  explicit CharWidths(const Canvas& canvas) : m_canvas(canvas) { m_widths.fill(-1); }
-  int operator()(char c) {
+  CharWidths() { m_widths.fill(-1); }
+  int operator()(const Canvas& canvas, char c) {
     int& w = m_widths[static_cast<unsigned char>(c)];
-    if (w < 0) w = std::max(m_canvas.textWidth(std::string_view(&c, 1)), 0);
+    if (w < 0) w = std::max(canvas.textWidth(std::string_view(&c, 1)), 0);
     return w;
   }
 
  private:
-  const Canvas& m_canvas;
   std::array<int, 256> m_widths;
 };
 
@@ -36,24 +35,24 @@ void endRunningText(Canvas& canvas) {
 }
 
 RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest& request) {
-  Canvas& c = target.canvas();
+  Canvas& start = target.canvas();
   const int ox = target.offsetX(), oy = target.offsetY();
   const double pause = request.pause > 0 ? request.pause : 0.0;
-  c.setDrawMode(platform::DrawMode::Copy);
-  c.setTextBackground(platform::TextBackground::Transparent);
+  start.setDrawMode(platform::DrawMode::Copy);
+  start.setTextBackground(platform::TextBackground::Transparent);
   // The box is given in content coordinates; the window shows them shifted by its scroll
   // offsets, and so does the drawing origin.
   const Rect box{request.x1 - ox, request.y1 + oy, request.x2 - ox, request.y2 + oy};
-  c.setOrigin(-ox, oy);
-  c.setClip(box);
+  start.setOrigin(-ox, oy);
+  start.setClip(box);
 
   const std::string& t = request.text;
   const int64_t length = static_cast<int64_t>(t.size());
   // Positions past the end of the text are blanks: three after it, and one more for the
   // character that follows the last of them.
   auto charAt = [&](int64_t i) { return i < length ? t[static_cast<size_t>(i)] : ' '; };
-  CharWidths width(c);
-  const int top = request.y2 - c.fontMetrics().lineHeight();
+  CharWidths width;
+  const int top = request.y2 - start.fontMetrics().lineHeight();
 
   RunningTextResult result;
   int64_t i = 0;
@@ -63,16 +62,17 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     // A repaint or a scroll of the window during a wait replays the sheet on this context:
     // its opaque text background, the clip and origin of the whole window. The text keeps to
     // its box where it started and stays transparent.
+    Canvas& c = target.canvas();
     c.setDrawMode(platform::DrawMode::Copy);
     c.setTextBackground(platform::TextBackground::Transparent);
     c.setOrigin(-ox, oy);
     c.setClip(box);
-    c.textOut(request.x2 - width(cur) - 2, top, std::string_view(&cur, 1));
+    c.textOut(request.x2 - width(c, cur) - 2, top, std::string_view(&cur, 1));
     // The text moves left by the width of the next character, which then fits in at the edge.
-    const int steps = width(next);
+    const int steps = width(c, next);
     for (int k = 0; k < steps; ++k) {
       target.restartStepClock();
-      c.scrollRect(box, -1, 0);
+      target.canvas().scrollRect(box, -1, 0);
       target.markClientValid();
       target.showDrawing();
       ++result.pixelSteps;
@@ -95,6 +95,7 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     }
   }
 
+  Canvas& c = target.canvas();
   c.setClip({0, 0, std::max(target.clientWidth(), 0), std::max(target.clientHeight(), 0)});
   // The offsets as they are now: the window may have been scrolled during the run.
   c.setOrigin(-target.offsetX(), target.offsetY());

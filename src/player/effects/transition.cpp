@@ -138,28 +138,29 @@ int64_t runTransition(EffectTarget& target, const TransitionRequest& request) {
   // A negative or unreadable pause waits as long as a pause of 0: one look at the events.
   const double pause = request.pause > 0 ? request.pause : 0.0;
   prepare(target, request, g);
-  Canvas& c = target.canvas();
   const int effect = request.effect;
   int64_t steps = 0;
   switch (effect) {
-    case kFillBlack: clearVisible(c, visibleArea(target), 0x000000); break;
-    case kFillWhite: clearVisible(c, visibleArea(target), 0xFFFFFF); break;
-    case kFillColour: clearVisible(c, visibleArea(target), request.colour1); break;
+    case kFillBlack: clearVisible(target.canvas(), visibleArea(target), 0x000000); break;
+    case kFillWhite: clearVisible(target.canvas(), visibleArea(target), 0xFFFFFF); break;
+    case kFillColour: clearVisible(target.canvas(), visibleArea(target), request.colour1); break;
     case kGradient:
-      drawGradient(c, visibleArea(target), request.colour1, request.colour2, 3);
+      drawGradient(target.canvas(), visibleArea(target), request.colour1, request.colour2, 3);
       break;
     default: {
       steps = stepCount(effect, g);
       for (int64_t k = 0; k < steps; ++k) {
         target.restartStepClock();
-        // A repaint served during the last wait replayed the sheet's own colours and lines on
-        // this context; the effect goes on with its pen.
+        // A repaint served during the last wait replayed the sheet's own colours and lines,
+        // perhaps on a context of its own; the effect goes on with its pen.
+        Canvas& c = target.canvas();
         if (k > 0) selectPen(c, request, g);
         drawStep(c, g, effect, k);
         target.showDrawing();
         // A jump made meanwhile is followed once the effect is over, so the result is unused.
         (void)target.waitStep(pause);
       }
+      Canvas& c = target.canvas();
       if (steps > 0) selectPen(c, request, g);
       if (effect == kBandCloses) {
         // The band has closed down to the middle line, which the last step may have missed.
@@ -171,6 +172,7 @@ int64_t runTransition(EffectTarget& target, const TransitionRequest& request) {
       break;
     }
   }
+  Canvas& c = target.canvas();
   c.setPenStyle(0);
   c.setPenWidth(1);
   target.showDrawing();
