@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,10 +44,31 @@ QString widgetText(std::string_view cp1252) {
   return text;
 }
 
+// The style of our combo boxes: the list drops down below the closed box and shows as many
+// entries as the height the box was given leaves room for, with a scroll bar for the rest. The
+// look of several platforms instead lays the list over the box and makes it as tall as all its
+// entries, so that the height given to the box meant nothing.
+class DropDownStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // One for all combo boxes; it lives as long as the program.
+  static QStyle* instance() {
+    static DropDownStyle* style = new DropDownStyle;
+    return style;
+  }
+};
+
 // The combo box tells when its list opens, before it is shown, as the old drop-down did.
 class ControlComboBox : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit ControlComboBox(QWidget* parent) : QComboBox(parent) {
+    setStyle(DropDownStyle::instance());
+  }
   void showPopup() override {
     postNotification(this, kNotifyDropDown);
     QComboBox::showPopup();
@@ -168,7 +190,9 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
       auto* l = new ControlListWidget(parent);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       l->setSortingEnabled(false);
-      l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      // The old list box showed its scroll bar only while it held more entries than it could
+      // show at once.
+      l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       l->setFocusPolicy(Qt::StrongFocus);
       l->setUniformItemSizes(true);  // ten thousand entries stay quick

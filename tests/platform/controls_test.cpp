@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
@@ -217,6 +218,40 @@ TEST_F(ControlsTest, ListAndComboBoxesUseTheirFontAndSelectWithoutNotifying) {
     if (e.kind == EventKind::Command && e.controlId == 13) notes.push_back(e.notification);
   EXPECT_EQ(notes, (std::vector<int>{kNotifyFocus, kNotifyDropDown, kNotifySelectionChange}));
   EXPECT_EQ(controlSelection(kPresentationWindow, 13), 0);
+}
+
+TEST_F(ControlsTest, ListsShowTheirScrollBarWhenNeededAndComboListsDropDownWithinTheirHeight) {
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 12, "", 10, 10, 120, 100));
+  createControl(kPresentationWindow, spec(ControlKind::ListBox, 14, "", 10, 120, 120, 100));
+  createControl(kPresentationWindow, spec(ControlKind::ComboBox, 13, "", 150, 10, 150, 120));
+  addControlEntry(kPresentationWindow, 12, "Eins");
+  addControlEntry(kPresentationWindow, 12, "Zwei");
+  for (int i = 0; i < 50; ++i) {
+    addControlEntry(kPresentationWindow, 14, "Zeile");
+    if (i < 12) addControlEntry(kPresentationWindow, 13, "Eintrag");
+  }
+  QApplication::processEvents();
+  auto* few = qobject_cast<QListWidget*>(findControl(kPresentationWindow, 12));
+  auto* many = qobject_cast<QListWidget*>(findControl(kPresentationWindow, 14));
+  ASSERT_TRUE(few && many);
+  EXPECT_FALSE(few->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(many->verticalScrollBar()->isVisible());
+
+  // The list opens below the closed box, no taller than the height the box was given, and
+  // scrolls through the entries that do not fit.
+  auto* combo = qobject_cast<QComboBox*>(findControl(kPresentationWindow, 13));
+  ASSERT_TRUE(combo);
+  combo->showPopup();
+  QApplication::processEvents();
+  QWidget* popup = combo->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  const QRect closed(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+  const QRect list(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+  EXPECT_GE(list.top(), closed.bottom());
+  EXPECT_LE(list.height(), 120);
+  EXPECT_TRUE(combo->view()->verticalScrollBar()->isVisible());
+  combo->hidePopup();
+  records();
 }
 
 TEST_F(ControlsTest, OnlyTheUsersFocusTellsNotTheWindowBecomingActiveAgain) {
