@@ -52,6 +52,9 @@ void waitForDue(int64_t due) {
 int showQtBox(int icon, const std::string& text, int defaultButton,
               const std::vector<std::string>& captions) {
   QMessageBox box;
+  // A title bar with its close box, nothing to minimise or maximise, as message boxes have.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowTitle(qtText(g_caption));
   // The text is shown as written: a script's "<b>" is two angle brackets, not markup.
   box.setTextFormat(Qt::PlainText);
