@@ -205,13 +205,43 @@ struct Canvas::Impl {
     std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
       return a.key != b.key ? a.key < b.key : a.distance > b.distance;
     });
+    std::vector<Point> chain;
+    chain.reserve(steps.size());
+    for (const Step& s : steps) chain.push_back({s.x, s.y});
+    patternDevice(c, chain, pen);
+    return true;
+  }
+
+  // The one-pixel broken frame of a rectangle (image pixels, right and bottom excluded), each
+  // pixel once, clockwise from the top left corner. False for frames too long to step through.
+  static bool brokenFrameDevice(Canvas& c, const Rect& r, const EffectivePen& pen) {
+    const int64_t w = r.width(), h = r.height();
+    if (2 * (w + h) > (int64_t{1} << 22)) return false;
+    std::vector<Point> chain;
+    const int right = r.right - 1, bottom = r.bottom - 1;
+    for (int x = r.left; x <= right; ++x) chain.push_back({x, r.top});
+    for (int y = r.top + 1; y <= bottom; ++y) chain.push_back({right, y});
+    if (bottom > r.top)
+      for (int x = right - 1; x >= r.left; --x) chain.push_back({x, bottom});
+    if (right > r.left)
+      for (int y = bottom - 1; y > r.top; --y) chain.push_back({r.left, y});
+    patternDevice(c, chain, pen);
+    return true;
+  }
+
+  // Sets the pixels of a chain with the pattern of a broken pen counted along it: the dashes in
+  // the foreground colour, the gaps in the background colour while the text background is
+  // opaque.
+  static void patternDevice(Canvas& c, const std::vector<Point>& chain, const EffectivePen& pen) {
+    const Rect clip = effectiveClip(c);
+    if (clip.isEmpty()) return;
     QImage& image = qImage(c.m_target);
     const QRgb ink = toQRgb(c.m_foreground), gap = toQRgb(c.m_background);
     const bool drawGaps = c.m_textBackground == TextBackground::Opaque;
     const QList<qreal> dashes = dashPattern(pen.style);
     size_t dash = 0;
     int left = int(dashes[0]);
-    for (const Step& s : steps) {
+    for (const Point& s : chain) {
       const bool on = dash % 2 == 0;
       if (--left == 0) {
         dash = (dash + 1) % size_t(dashes.size());
@@ -226,7 +256,6 @@ struct Canvas::Impl {
         case DrawMode::Invert: px ^= 0x00FFFFFFu; break;
       }
     }
-    return true;
   }
 
   // A painter on the target with clip and raster operation of the canvas, antialiasing off.
@@ -373,6 +402,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom, Fill fill) {
     Impl::frameDevice(*this, outer, w, m_foreground, m_mode);
     return;
   }
+  if (Impl::brokenFrameDevice(*this, r, pen)) return;
   Impl::strokeAndFill(*this, pen, false, [&](QPainter& p, bool) {
     p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
   });
