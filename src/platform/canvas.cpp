@@ -161,6 +161,103 @@ struct Canvas::Impl {
     return true;
   }
 
+  // A one-pixel broken outline of an ellipse. Its pixels are those of the solid outline, taken
+  // from a mask drawn the same way, so that a dotted circle keeps its shape; the pattern is
+  // counted along them counter-clockwise from the ray at startDegrees (measured from the centre
+  // of the pixels the ellipse covers). False for boxes too large for a mask, where the painter
+  // draws the pattern instead.
+  static bool brokenEllipseDevice(Canvas& c, const Rect& r, const EffectivePen& pen,
+                                  double startDegrees) {
+    constexpr int64_t kMaxMaskPixels = int64_t{2048} * 2048;
+    if (int64_t{r.width()} * r.height() > kMaxMaskPixels) return false;
+    const Rect clip = effectiveClip(c);
+    if (clip.isEmpty()) return true;
+    QImage mask(r.width(), r.height(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+      QPainter p(&mask);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      QPen q(Qt::white);
+      q.setWidth(1);
+      q.setCosmetic(true);
+      p.setPen(q);
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QRect(0, 0, r.width() - 1, r.height() - 1));
+    }
+    struct Step {
+      double key;
+      double distance;
+      int x, y;
+    };
+    std::vector<Step> steps;
+    const double cx = (r.width() - 1) / 2.0, cy = (r.height() - 1) / 2.0;
+    const double rx = std::max(cx, 0.5), ry = std::max(cy, 0.5);
+    for (int y = 0; y < mask.height(); ++y) {
+      const uchar* line = mask.constScanLine(y);
+      for (int x = 0; x < mask.width(); ++x) {
+        if (line[x] == 0) continue;
+        const double ux = (x - cx) / rx, uy = -(y - cy) / ry;
+        double key = std::atan2(uy, ux) * 180.0 / M_PI - startDegrees;
+        key = std::fmod(key + 720.0, 360.0);
+        steps.push_back({key, ux * ux + uy * uy, r.left + x, r.top + y});
+      }
+    }
+    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+      return a.key != b.key ? a.key < b.key : a.distance > b.distance;
+    });
+    std::vector<Point> chain;
+    chain.reserve(steps.size());
+    for (const Step& s : steps) chain.push_back({s.x, s.y});
+    patternDevice(c, chain, pen);
+    return true;
+  }
+
+  // The one-pixel broken frame of a rectangle (image pixels, right and bottom excluded), each
+  // pixel once, clockwise from the top left corner. False for frames too long to step through.
+  static bool brokenFrameDevice(Canvas& c, const Rect& r, const EffectivePen& pen) {
+    const int64_t w = r.width(), h = r.height();
+    if (2 * (w + h) > (int64_t{1} << 22)) return false;
+    std::vector<Point> chain;
+    const int right = r.right - 1, bottom = r.bottom - 1;
+    for (int x = r.left; x <= right; ++x) chain.push_back({x, r.top});
+    for (int y = r.top + 1; y <= bottom; ++y) chain.push_back({right, y});
+    if (bottom > r.top)
+      for (int x = right - 1; x >= r.left; --x) chain.push_back({x, bottom});
+    if (right > r.left)
+      for (int y = bottom - 1; y > r.top; --y) chain.push_back({r.left, y});
+    patternDevice(c, chain, pen);
+    return true;
+  }
+
+  // Sets the pixels of a chain with the pattern of a broken pen counted along it: the dashes in
+  // the foreground colour, the gaps in the background colour while the text background is
+  // opaque.
+  static void patternDevice(Canvas& c, const std::vector<Point>& chain, const EffectivePen& pen) {
+    const Rect clip = effectiveClip(c);
+    if (clip.isEmpty()) return;
+    QImage& image = qImage(c.m_target);
+    const QRgb ink = toQRgb(c.m_foreground), gap = toQRgb(c.m_background);
+    const bool drawGaps = c.m_textBackground == TextBackground::Opaque;
+    const QList<qreal> dashes = dashPattern(pen.style);
+    size_t dash = 0;
+    int left = int(dashes[0]);
+    for (const Point& s : chain) {
+      const bool on = dash % 2 == 0;
+      if (--left == 0) {
+        dash = (dash + 1) % size_t(dashes.size());
+        left = int(dashes[qsizetype(dash)]);
+      }
+      if (!on && !drawGaps) continue;
+      if (!clip.contains(s.x, s.y)) continue;
+      QRgb& px = reinterpret_cast<QRgb*>(image.scanLine(s.y))[s.x];
+      switch (c.m_mode) {
+        case DrawMode::Copy: px = on ? ink : gap; break;
+        case DrawMode::Xor: px ^= (on ? ink : gap) & 0x00FFFFFFu; break;
+        case DrawMode::Invert: px ^= 0x00FFFFFFu; break;
+      }
+    }
+  }
+
   // A painter on the target with clip and raster operation of the canvas, antialiasing off.
   static bool begin(Canvas& c, QPainter& p, DrawMode mode) {
     Rect clip = effectiveClip(c);
@@ -305,6 +402,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom, Fill fill) {
     Impl::frameDevice(*this, outer, w, m_foreground, m_mode);
     return;
   }
+  if (Impl::brokenFrameDevice(*this, r, pen)) return;
   Impl::strokeAndFill(*this, pen, false, [&](QPainter& p, bool) {
     p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
   });
@@ -325,6 +423,21 @@ QRectF outlineRect(const Rect& r, const EffectivePen& pen) {
 }  // namespace
 
 void Canvas::ellipse(int left, int top, int right, int bottom, Fill fill) {
+  ellipseFrom(left, top, right, bottom, fill, 0.0);
+}
+
+void Canvas::arc(int left, int top, int right, int bottom, int x, int y) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  const double cx = (int64_t{left} + right - 1) / 2.0, cy = (int64_t{top} + bottom - 1) / 2.0;
+  const double rx = std::max((right - left - 1) / 2.0, 0.5);
+  const double ry = std::max((bottom - top - 1) / 2.0, 0.5);
+  const double ux = (x - cx) / rx, uy = -(y - cy) / ry;
+  const double start = ux == 0 && uy == 0 ? 0.0 : std::atan2(uy, ux) * 180.0 / M_PI;
+  ellipseFrom(left, top, right, bottom, Fill::None, start);
+}
+
+void Canvas::ellipseFrom(int left, int top, int right, int bottom, Fill fill, double startDegrees) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   Rect r = Impl::device(*this, left, top, right, bottom);
@@ -353,6 +466,22 @@ void Canvas::ellipse(int left, int top, int right, int bottom, Fill fill) {
     return;
   }
   const QRectF path = outlineRect(r, pen);
+  if (pen.width <= 1 && pen.style != PenStyle::Solid) {
+    if (filled) {
+      EffectivePen none = pen;
+      none.visible = false;
+      Impl::strokeAndFill(*this, none, true, [&](QPainter& p, bool) {
+        p.drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+      });
+    }
+    if (Impl::brokenEllipseDevice(*this, r, pen, startDegrees)) return;
+    if (filled) {
+      Impl::strokeAndFill(*this, pen, false, [&](QPainter& p, bool) {
+        p.drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+      });
+      return;
+    }
+  }
   Impl::strokeAndFill(*this, pen, filled, [&](QPainter& p, bool) {
     if (pen.width <= 1) {
       p.drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));

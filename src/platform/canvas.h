@@ -84,6 +84,10 @@ class Canvas {
   // Outline with the pen, filled in the foreground colour when asked.
   void rectangle(int left, int top, int right, int bottom, Fill fill);
   void ellipse(int left, int top, int right, int bottom, Fill fill);
+  // The outline of the same ellipse as a full arc that starts and ends on the ray from its
+  // centre through (x, y): the pixels of ellipse(), with a broken pen's pattern counted from
+  // that ray counter-clockwise.
+  void arc(int left, int top, int right, int bottom, int x, int y);
   // The slice of the ellipse in the box from the ray through (x1, y1) counter-clockwise to the
   // ray through (x2, y2); equal rays give the whole ellipse. The points need not lie on it.
   void pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, Fill fill);
@@ -125,6 +129,8 @@ class Canvas {
   struct Impl;
 
  private:
+  void ellipseFrom(int left, int top, int right, int bottom, Fill fill, double startDegrees);
+
   PixelImage& m_target;
   Colour m_foreground = 0x000000;
   Colour m_background = 0xFFFFFF;

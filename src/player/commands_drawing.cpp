@@ -120,7 +120,14 @@ void ellipseCommand(Interpreter& in, const Arguments& args, Fill fill) {
   const int16_t x = args.n(0), y = args.n(1), rx = args.n(2), ry = args.n(3);
   const int16_t left = add16(x, -rx), top = add16(y, -ry);
   const int16_t right = add16(x, rx), bottom = add16(y, ry);
-  shapeTarget(in).ellipse(left, top, add16(right, 1), add16(bottom, 1), fill);
+  Canvas& c = shapeTarget(in);
+  // The outline is a full arc from the point left of the centre, where a broken pen's pattern
+  // starts; the filled ellipse is the figure itself.
+  if (fill == Fill::None) {
+    c.arc(left, top, add16(right, 1), add16(bottom, 1), add16(x, -1), y);
+  } else {
+    c.ellipse(left, top, add16(right, 1), add16(bottom, 1), fill);
+  }
   in.extendContent(left, top, right, bottom);
 }
 

@@ -174,6 +174,72 @@ TEST(Canvas, EllipseFillsItsBoxLikeARectangle) {
   EXPECT_EQ(img.pixel(50, 50), kBlack);
 }
 
+TEST(Canvas, BrokenOutlinesKeepTheSolidPixelsAndStartOnTheirRay) {
+  enum Shape { kEllipse, kArc, kBox };
+  for (Shape shape : {kEllipse, kArc, kBox}) {
+    PixelImage solid(100, 100);
+    Canvas s(solid);
+    if (shape == kBox) {
+      s.rectangle(30, 35, 71, 66, Fill::None);
+    } else {
+      s.ellipse(30, 35, 71, 66, Fill::None);
+    }
+    for (int style = 1; style <= 4; ++style) {
+      PixelImage img(100, 100);
+      Canvas c(img);
+      c.setBackground(kRed);
+      c.setPenStyle(style);
+      switch (shape) {
+        case kEllipse: c.ellipse(30, 35, 71, 66, Fill::None); break;
+        case kArc: c.arc(30, 35, 71, 66, 49, 50); break;
+        case kBox: c.rectangle(30, 35, 71, 66, Fill::None); break;
+      }
+      int ink = 0, gap = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const bool onSolid = solid.pixel(x, y) == kBlack;
+          const Colour p = img.pixel(x, y);
+          ASSERT_EQ(onSolid, p != kWhite)
+              << "shape " << shape << " style " << style << " at " << x << "," << y;
+          ink += p == kBlack;
+          gap += p == kRed;
+        }
+      EXPECT_GT(ink, 0) << style;
+      EXPECT_GT(gap, 0) << style;
+      if (shape == kBox) EXPECT_EQ(img.pixel(30, 35), kBlack) << "a frame starts with a dash";
+    }
+  }
+  // Each pixel of a broken outline is set once, so XOR twice gives the image back.
+  const PixelImage before = pattern(100, 100);
+  PixelImage xored = before;
+  Canvas x(xored);
+  x.setDrawMode(DrawMode::Xor);
+  x.setForeground(0x00FFFF);
+  x.setBackground(0x123456);
+  x.setPenStyle(3);
+  for (int i = 0; i < 2; ++i) {
+    x.rectangle(5, 5, 60, 40, Fill::None);
+    x.ellipse(20, 30, 90, 95, Fill::None);
+  }
+  EXPECT_TRUE(xored.samePixels(before));
+  // The dotted pen (three on, three off) counted counter-clockwise: an arc from the point left
+  // of the centre runs down the left side first, an ellipse from the right-hand point up.
+  PixelImage img(100, 100);
+  Canvas c(img);
+  c.setBackground(kRed);
+  c.setPenStyle(2);
+  c.arc(30, 35, 71, 66, 49, 50);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(img.pixel(30, 50 + i), kBlack) << i;
+  EXPECT_EQ(img.pixel(30, 53), kRed);
+  PixelImage right(100, 100);
+  Canvas r(right);
+  r.setBackground(kRed);
+  r.setPenStyle(2);
+  r.ellipse(30, 35, 71, 66, Fill::None);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(right.pixel(70, 50 - i), kBlack) << i;
+  EXPECT_EQ(right.pixel(70, 47), kRed);
+}
+
 TEST(Canvas, PieRunsCounterClockwiseFromTheFirstRay) {
   PixelImage img(100, 100);
   Canvas c(img);

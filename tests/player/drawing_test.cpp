@@ -79,7 +79,7 @@ TEST_F(WindowTest, ShapesKeepTheOldPixelRules) {
 
 TEST_F(WindowTest, BrokenPensShowTheBackgroundInTheirGaps) {
   runSheet({"COLOR(0,255)", "DEFLINE(1,1)", "LINE(0,100,200,100)", "DEFLINE(5,1)",
-            "LINE(0,110,200,110)"});
+            "LINE(0,110,200,110)", "DEFLINE(2,1)", "CIRCLE(300,150,40,30)"});
   int ink = 0, gap = 0;
   for (int x = 0; x < 200; ++x) {
     ink += at(x, 100) == kBlack;
@@ -90,6 +90,9 @@ TEST_F(WindowTest, BrokenPensShowTheBackgroundInTheirGaps) {
   EXPECT_EQ(ink + gap, 200);
   // The invisible pen draws nothing.
   for (int x = 0; x < 200; ++x) ASSERT_EQ(at(x, 110), kWhite);
+  // A dotted circle starts its dots at its left-hand point and runs down from there.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(at(260, 150 + i), kBlack) << i;
+  EXPECT_EQ(at(260, 153), kRed);
 }
 
 TEST_F(WindowTest, GradientFillsTheAreaAndKeepsTheSecondColour) {
