@@ -1,11 +1,15 @@
 #include "platform/printer_capture.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/canvas_qt.h"
+#include "platform/events.h"
 #include "platform/window_registry_qt.h"
 
 namespace mobi::platform {
@@ -32,6 +36,15 @@ bool captureWindowPicture(int number, WindowPicture& out) {
                                platform != QLatin1String("minimal") &&
                                !platform.startsWith(QLatin1String("wayland"));
   if (screenHasPixels && screen && frame->isVisible()) {
+    // A window opened just before may not be on the screen yet: the window system shows it in
+    // its own time. Two seconds is far more than any display needs.
+    QWindow* handle = frame->windowHandle();
+    QElapsedTimer shown;
+    shown.start();
+    while (handle && !handle->isExposed() && shown.elapsed() < 2000) {
+      EventQueue::instance().processPending();
+      QThread::msleep(2);
+    }
     // What was drawn since the last wait is only in the window's backing image yet; it goes on
     // the screen now, so that the picture shows what the script drew.
     frame->repaint();
