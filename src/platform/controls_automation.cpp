@@ -15,6 +15,7 @@
 #include "platform/automation.h"
 #include "platform/controls_pointer.h"
 #include "platform/controls_qt.h"
+#include "platform/keys_qt.h"
 #include "platform/events.h"
 #include "platform/menu_bar.h"
 #include "platform/window_registry.h"

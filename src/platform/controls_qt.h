@@ -27,10 +27,6 @@ void postPointerNudge(const QWidget* control);
 // The centre of the control in the coordinates of window 30's client area.
 QPoint centreInPresentation(const QWidget* control);
 
-// Our key codes (platform/keys.h) to Qt keys and back; 0 when there is no counterpart.
-int qtKeyFromCode(int code);
-int codeFromQtKey(int qtKey);
-
 // Adds the automation deliveries of controls and menus once.
 void installControlAutomation();
 

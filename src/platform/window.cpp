@@ -20,6 +20,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/events.h"
 #include "platform/keys.h"
+#include "platform/keys_qt.h"
 #include "platform/media/media_service.h"
 #include "platform/qt_text.h"
 #include "platform/scroll_action_qt.h"
@@ -62,28 +63,9 @@ int buttonState(Qt::MouseButtons buttons) {
   return state;
 }
 
-// Qt's keys as the old virtual-key numbers; letters and digits are their upper-case characters.
+// Qt's keys as the old virtual-key numbers; other keys as the character they type.
 int keyCode(const QKeyEvent* e) {
-  const int k = e->key();
-  switch (k) {
-    case Qt::Key_Escape: return key::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return key::Return;
-    case Qt::Key_Space: return key::Space;
-    case Qt::Key_Tab: return key::Tab;
-    case Qt::Key_Backspace: return key::Back;
-    case Qt::Key_PageUp: return key::PageUp;
-    case Qt::Key_PageDown: return key::PageDown;
-    case Qt::Key_End: return key::End;
-    case Qt::Key_Home: return key::Home;
-    case Qt::Key_Left: return key::Left;
-    case Qt::Key_Up: return key::Up;
-    case Qt::Key_Right: return key::Right;
-    case Qt::Key_Down: return key::Down;
-    default: break;
-  }
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return key::F1 + (k - Qt::Key_F1);
-  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+  if (int code = codeFromQtKey(e->key())) return code;
   std::string text = fromQt(e->text());
   return text.size() == 1 ? static_cast<unsigned char>(text[0]) : 0;
 }
@@ -513,13 +495,19 @@ int scrollPosition(int number, bool vertical) {
   return (vertical ? f->vbar : f->hbar)->value();
 }
 
+namespace {
+
+// The client area of one of our windows, or of a window lent to us (the editor's).
+QWidget* clientArea(int number) {
+  if (WindowFrame* f = frameOf(number)) return f->client;
+  const RegisteredWindow* r = registeredWindow(number);
+  return r ? r->client : nullptr;
+}
+
+}  // namespace
+
 void destroyChildControls(int number) {
-  QWidget* client = nullptr;
-  if (WindowFrame* f = frameOf(number)) {
-    client = f->client;
-  } else if (const RegisteredWindow* r = registeredWindow(number)) {
-    client = r->client;
-  }
+  QWidget* client = clientArea(number);
   if (!client) return;
   const QList<QWidget*> children = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) {
@@ -558,12 +546,7 @@ class PictureControl : public QWidget {
 }  // namespace
 
 void showPictureControl(int number, const Rect& rect, const PixelImage& picture, bool reuse) {
-  QWidget* client = nullptr;
-  if (WindowFrame* f = frameOf(number)) {
-    client = f->client;
-  } else if (const RegisteredWindow* r = registeredWindow(number)) {
-    client = r->client;
-  }
+  QWidget* client = clientArea(number);
   if (!client) return;
   const QRect want(rect.left, rect.top, std::max(1, rect.width()), std::max(1, rect.height()));
   if (reuse) {

@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "common/cp1252.h"
-#include "common/dospath.h"
-#include "common/file_locator.h"
 #include "common/numbers.h"
 #include "platform/beep.h"
 #include "platform/busy_cursor.h"
@@ -29,12 +27,9 @@ void handlePlaySound(Interpreter& in, const Arguments& args) {
   if (in.state().repainting) return;
   // Its own trap: a sound that fails ends silently.
   try {
-    std::string path = FileLocator::shared().locate(args.s(1));
-    if (!dosfs::fileExists(path)) {
-      in.state().errorContext = path;
-      in.reportRuntimeError(4);
-      return;
-    }
+    auto found = in.locateOrReport(args.s(1));
+    if (!found) return;
+    const std::string& path = *found;
     platform::BusyCursor busy;
     sendMedia("close all");
     std::string reply = sendMedia("open " + path + " alias sound").text;
@@ -71,12 +66,9 @@ std::string putCommand(int x, int y, int w, int h) {
 
 void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y, int a, int b) {
   sendMedia("close all");
-  std::string path = FileLocator::shared().locate(file);
-  if (!dosfs::fileExists(path)) {
-    in.state().errorContext = path;
-    in.reportRuntimeError(4);
-    return;
-  }
+  auto found = in.locateOrReport(file);
+  if (!found) return;
+  const std::string& path = *found;
   in.state().mediaUsed = true;
   std::string reply;
   {
@@ -125,12 +117,9 @@ void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y,
 }
 
 void playAnimation(Interpreter& in, const std::string& file, int x, int y, int w, int h) {
-  std::string path = FileLocator::shared().locate(file);
-  if (!dosfs::fileExists(path)) {
-    in.state().errorContext = path;
-    in.reportRuntimeError(4);
-    return;
-  }
+  auto found = in.locateOrReport(file);
+  if (!found) return;
+  const std::string& path = *found;
   in.state().mediaUsed = true;
   {
     platform::BusyCursor busy;

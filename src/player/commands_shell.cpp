@@ -3,7 +3,6 @@
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
-#include "common/file_locator.h"
 #include "common/text_codec.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -28,12 +27,9 @@ void handleExec(Interpreter& in, const Arguments& args) {
     program = trimmed(s.substr(0, blank));
     parameters = trimmed(s.substr(blank + 1));
   }
-  program = FileLocator::shared().locate(program);
-  if (!dosfs::fileExists(program)) {
-    in.state().errorContext = program;
-    in.reportRuntimeError(4);
-    return;
-  }
+  auto found = in.locateOrReport(program);
+  if (!found) return;
+  program = *found;
   platform::trace("exec " + platform::Trace::quote(program) + " " +
                   platform::Trace::quote(parameters));
   platform::startProgram(program, parameters);

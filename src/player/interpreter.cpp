@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/cp1252.h"
+#include "common/dospath.h"
 #include "common/file_locator.h"
 #include "common/numbers.h"
 #include "platform/beep.h"
@@ -172,6 +173,14 @@ bool Interpreter::gotoLabel(std::string_view label) {
   m_state.errorContext = text;
   reportRuntimeError(2);
   return false;
+}
+
+std::optional<std::string> Interpreter::locateOrReport(const std::string& name) {
+  std::string path = FileLocator::shared().locate(name);
+  if (dosfs::fileExists(path)) return path;
+  m_state.errorContext = path;
+  reportRuntimeError(4);
+  return std::nullopt;
 }
 
 void Interpreter::reportRuntimeError(int number) {

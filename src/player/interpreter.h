@@ -4,6 +4,7 @@
 // GUI thread and takes window events only inside its waits.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,9 @@ class Interpreter {
   // The jump of GOTO( and of the event loop; returns whether the label was found.
   bool gotoLabel(std::string_view label);
   void reportRuntimeError(int number);
+  // Finds a file the script names, on another drive if need be; when it is nowhere, reports
+  // run-time error 4 with the name and gives nothing.
+  std::optional<std::string> locateOrReport(const std::string& name);
   // The quit question; true when the program shall end.
   bool quitQuestion();
   // Closes the presentation as END() does after a confirmed quit.

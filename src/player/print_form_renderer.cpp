@@ -115,6 +115,8 @@ class Renderer {
   void fontTag(const std::string& tag);
   bool makeFont();
   void finish();
+  // Gives up the fonts and gives the shared font description its plain attributes back.
+  void releaseFonts();
   void showCounter();
 
   PrintFormContext& m_c;
@@ -212,12 +214,7 @@ bool Renderer::run() {
     RendererFailure failure{m_step, errno};
     // The page is left, the fonts are given up and the description gets its plain attributes
     // back, as at a normal end.
-    m_font.reset();
-    PrintFontDescription& d = m_c.fontDescription;
-    d.font.weight = 400;
-    d.font.italic = false;
-    d.font.underline = false;
-    d.angle = 0;
+    releaseFonts();
     m_cancelled = true;
     platform::messageBox(platform::kIconStop,
                          "Systemfehler beim Drucken: Nr." + std::to_string(m_progress) + "," +
@@ -477,6 +474,10 @@ void Renderer::finish() {
   // The last page has gone out; the drawing state of a page no one draws on any more needs no
   // reset, so only the frame and the fonts are given up.
   m_frame = FrameState::None;
+  releaseFonts();
+}
+
+void Renderer::releaseFonts() {
   m_font.reset();
   PrintFontDescription& d = m_c.fontDescription;
   d.font.weight = 400;
