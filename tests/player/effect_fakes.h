@@ -13,9 +13,12 @@
 
 #include "platform/automation.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/trace.h"
 #include "player/effects/effect_target.h"
 #include "player/effects/interpreter_effect_target.h"
+#include "player/interpreter.h"
 #include "support/temp_dir.h"
 
 namespace mobi::test {
@@ -105,6 +108,50 @@ class TraceCapture {
 
  private:
   TempDir m_dir;
+};
+
+// The click on control id that a button's notification posts.
+inline platform::Event buttonClick(int id) {
+  platform::Event click;
+  click.kind = platform::EventKind::Command;
+  click.window = 30;
+  click.controlId = id;
+  return click;
+}
+
+// An effect command read from a script as the interpreter reads it, with button 5 jumping to
+// [WEITER] further down, on virtual time with an empty queue and the trace captured.
+class CommandWithButton {
+ public:
+  explicit CommandWithButton(const std::string& command) {
+    std::string script = m_dir.write("K.PRX", command + "\r\nNICHT()\r\n[WEITER]\r\nDA()\r\n");
+    EXPECT_EQ(in.reader().open(script), player::ScriptReader::OpenResult::Ok);
+    std::string line;
+    in.reader().readLine(line);
+    in.tables().controls[5] = "WEITER";
+    EXPECT_TRUE(m_list.split(line));
+    platform::Clock::instance().setVirtual(true);
+    auto& queue = platform::EventQueue::instance();
+    queue.setTimeLimit(std::nullopt);
+    queue.discardAll();
+  }
+  player::Arguments arguments() { return player::Arguments(m_list, in.tables()); }
+  // The line the interpreter reads next: after a jump, the one after the label.
+  std::string nextLine() {
+    std::string line;
+    in.reader().readLine(line);
+    return line;
+  }
+
+ private:
+  TempDir m_dir;
+
+ public:
+  player::Interpreter in;
+  TraceCapture capture;
+
+ private:
+  player::ArgumentList m_list;
 };
 
 inline int countPixels(const platform::PixelImage& img, platform::Colour c,

@@ -370,35 +370,15 @@ TEST(Transition, PicturesHalfWayAndAtTheEnd) {
 }
 
 TEST(Transition, AClickOnAButtonTakesEffectAfterTheEffect) {
-  mobi::test::TempDir dir;
-  const std::string script =
-      dir.write("K.PRX", "AUSBLENDEN(6,.02,255,0,10)\r\nNICHT()\r\n[WEITER]\r\nDA()\r\n");
-  mobi::player::Interpreter in;
-  ASSERT_EQ(in.reader().open(script), mobi::player::ScriptReader::OpenResult::Ok);
-  std::string line;
-  in.reader().readLine(line);
-  in.tables().controls[5] = "WEITER";
-  mobi::player::ArgumentList list;
-  ASSERT_TRUE(list.split(line));
-
-  mobi::test::TraceCapture capture;
+  mobi::test::CommandWithButton run("AUSBLENDEN(6,.02,255,0,10)");
   auto& clock = mobi::platform::Clock::instance();
-  clock.setVirtual(true);
-  auto& queue = mobi::platform::EventQueue::instance();
-  queue.setTimeLimit(std::nullopt);
-  queue.discardAll();
-  mobi::platform::Event click;
-  click.kind = mobi::platform::EventKind::Command;
-  click.window = 30;
-  click.controlId = 5;
-  queue.post(click);
-  mobi::test::TimedEffectTarget t(in, 640, 480);
+  mobi::platform::EventQueue::instance().post(mobi::test::buttonClick(5));
+  mobi::test::TimedEffectTarget t(run.in, 640, 480);
   const int64_t before = clock.nowMs();
-  fx::runAusblenden(in, mobi::player::Arguments(list, in.tables()), &t);
+  fx::runAusblenden(run.in, run.arguments(), &t);
   // The step the click came in ends at once; all 33 steps are still drawn, with full pauses.
   EXPECT_EQ(clock.nowMs() - before, 32 * 20) << "the click does not shorten the effect";
-  EXPECT_EQ(capture.lines(),
+  EXPECT_EQ(run.capture.lines(),
             (std::vector<std::string>{"jump \"WEITER\" found", "effect 6 steps=33"}));
-  in.reader().readLine(line);
-  EXPECT_EQ(line, "DA()") << "the interpreter goes on at the jump target";
+  EXPECT_EQ(run.nextLine(), "DA()") << "the interpreter goes on at the jump target";
 }

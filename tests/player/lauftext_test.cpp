@@ -347,48 +347,26 @@ TEST(RunningText, VirtualClockMovesOnePausePerPixel) {
 }
 
 TEST(RunningText, AClickOnAButtonEndsTheTextAtOnce) {
-  mobi::test::TempDir dir;
-  const std::string script =
-      dir.write("K.PRX", "LAUFTEXT(0,.02,10,10,200,50,Hallo)\r\nNICHT()\r\n[WEITER]\r\nDA()\r\n");
-  mobi::player::Interpreter in;
-  ASSERT_EQ(in.reader().open(script), mobi::player::ScriptReader::OpenResult::Ok);
-  std::string line;
-  in.reader().readLine(line);
-  in.tables().controls[5] = "WEITER";
-  mobi::player::ArgumentList list;
-  ASSERT_TRUE(list.split(line));
-
-  mobi::test::TraceCapture capture;
+  mobi::test::CommandWithButton run("LAUFTEXT(0,.02,10,10,200,50,Hallo)");
   auto& clock = mobi::platform::Clock::instance();
-  clock.setVirtual(true);
-  auto& queue = mobi::platform::EventQueue::instance();
-  queue.setTimeLimit(std::nullopt);
-  queue.discardAll();
   // The click arrives during the tenth pixel step.
   struct ClickingTarget : mobi::test::TimedEffectTarget {
     using TimedEffectTarget::TimedEffectTarget;
     int steps = 0;
     bool waitStep(double seconds) override {
-      if (++steps == 10) {
-        mobi::platform::Event click;
-        click.kind = mobi::platform::EventKind::Command;
-        click.window = 30;
-        click.controlId = 5;
-        mobi::platform::EventQueue::instance().post(click);
-      }
+      if (++steps == 10) mobi::platform::EventQueue::instance().post(mobi::test::buttonClick(5));
       return TimedEffectTarget::waitStep(seconds);
     }
-  } t(in, 220, 60);
+  } t(run.in, 220, 60);
   t.canvas().setFont(textFont());
   const int64_t before = clock.nowMs();
-  fx::runLauftext(in, mobi::player::Arguments(list, in.tables()), &t);
+  fx::runLauftext(run.in, run.arguments(), &t);
   EXPECT_EQ(clock.nowMs() - before, 9 * 20) << "nine full pauses, then the click";
   EXPECT_EQ(t.steps, 10);
-  const Lines got = capture.lines();
+  const Lines got = run.capture.lines();
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(got.back(), "lauftext passes=0 interrupted=1");
-  in.reader().readLine(line);
-  EXPECT_EQ(line, "DA()");
+  EXPECT_EQ(run.nextLine(), "DA()");
 }
 
 // A picture of a running text half way through its pass, for the eye: set MOBI_EFFECT_PICTURES
