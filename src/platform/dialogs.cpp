@@ -5,13 +5,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QThread>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/automation.h"
-#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
@@ -34,19 +32,6 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
     start = bar + 1;
   }
   return out;
-}
-
-// Lets the clock catch up with an answer's due time, serving the window system meanwhile.
-void waitForDue(int64_t due) {
-  Clock& clock = Clock::instance();
-  if (clock.isVirtual()) {
-    clock.advanceTo(due);
-    return;
-  }
-  while (clock.nowMs() < due) {
-    EventQueue::instance().processPending();
-    QThread::msleep(1);
-  }
 }
 
 int showQtBox(int icon, const std::string& text, int defaultButton,
@@ -97,9 +82,10 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
   int chosen = def;
   Automation& automation = Automation::instance();
   if (automation.active()) {
+    automation.deliverEnvironmentActions();
     const InputAction* next = automation.next();
     if (next && next->type == InputAction::Type::Answer) {
-      waitForDue(automation.nextDueMs());
+      automation.waitForNextDue();
       InputAction answer = automation.take();
       if (answer.number >= 1 && answer.number <= count) chosen = answer.number;
     }
@@ -117,9 +103,10 @@ std::string chooseFile(std::string_view pattern, std::string_view title) {
   std::string chosen;
   Automation& automation = Automation::instance();
   if (automation.active()) {
+    automation.deliverEnvironmentActions();
     const InputAction* next = automation.next();
     if (next && next->type == InputAction::Type::File) {
-      waitForDue(automation.nextDueMs());
+      automation.waitForNextDue();
       chosen = automation.take().path;
     }
   } else {
