@@ -66,6 +66,19 @@ bool parseInt(const std::string& text, int& value) {
   return true;
 }
 
+// A colour as the records write it: a decimal number of 32 bits.
+bool parseColour(const std::string& text, uint32_t& colour) {
+  if (text.empty() || text.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > 0xFFFFFFFFu) return false;
+  colour = static_cast<uint32_t>(value);
+  return true;
+}
+
 bool parseScroll(const std::string& text, InputAction& a) {
   if (text == "line+")
     a.scroll = ScrollAction::LineDown;
@@ -186,6 +199,17 @@ bool Automation::parse(const std::string& text, std::string& error) {
         if (a.number < 1) return fail("expected an entry number from 1");
         a.byIndex = true;
       }
+    } else if (verb == "colour") {
+      a.type = InputAction::Type::Colour;
+      a.cancel = argc == 1 && w[1] == "cancel";
+      if (argc != 1 || (!a.cancel && !parseColour(w[1], a.colour)))
+        return fail("expected: colour <number>|cancel");
+    } else if (verb == "font") {
+      a.type = InputAction::Type::Font;
+      a.cancel = argc == 1 && w[1] == "cancel";
+      if (!a.cancel && (argc != 2 || !parseColour(w[2], a.colour)))
+        return fail("expected: font \"<font text>\" <colour>|cancel");
+      if (!a.cancel) a.text = fromUtf8(w[1]);
     } else if (verb == "drive") {
       a.type = InputAction::Type::Drive;
       std::string letter = argc == 2 ? w[1] : std::string();

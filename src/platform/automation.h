@@ -32,7 +32,9 @@ struct InputAction {
     ClickText,  // click "<text>": a button, check box or radio button of the dialog now showing
     TypeText,   // type "<label>" "<text>": the edit field with that label
     Choose,     // choose "<label>" "<entry>"|#k: an entry of a list or drop-down list
-    Drive       // drive <letter> "<dir>": the drive is mapped anew (the next diskette)
+    Drive,      // drive <letter> "<dir>": the drive is mapped anew (the next diskette)
+    Colour,     // colour <number>|cancel: the colour chooser now showing returns or cancels
+    Font        // font "<font text>" <colour>|cancel: the font chooser likewise
   };
   Type type = Type::Key;
   std::string source;  // the line as written, for the trace
@@ -49,6 +51,8 @@ struct InputAction {
   std::string label;     // type, choose: the label of the field or list ("" its only one)
   std::string text;      // click, type, choose: the text, Windows-1252
   bool byIndex = false;  // choose #k: number is the entry, from 1
+  bool cancel = false;   // colour, font: the chooser is cancelled
+  uint32_t colour = 0;   // colour, font: the records' decimal colour
 
   // Actions that change the world around the program rather than answer it: they take effect
   // wherever the program waits, a message box or a file chooser included.
