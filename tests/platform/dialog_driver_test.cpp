@@ -20,6 +20,7 @@
 #include "platform/automation.h"
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
+#include "platform/input_box.h"
 #include "platform/trace.h"
 #include "support/temp_dir.h"
 
@@ -172,5 +173,22 @@ TEST(DialogDriver, MalformedLinesAreRefused) {
                            "drive A\n", "click\n"}) {
     std::string error;
     EXPECT_FALSE(Automation::instance().parse(line, error)) << line;
+  }
+}
+
+TEST(InputBox, ReturnsTheTypedTextOnOkOrReturnAndThePresetWhenLeftAlone) {
+  struct Case {
+    const char* input;
+    const char* want;
+  } cases[] = {{"type \"\" \"2.5\"\nclick \"&OK\"\n", "2.5"},
+               {"type \"\" \"Intro\"\nkey return\n", "Intro"},
+               {"click \"&OK\"\n", "-1"}};
+  for (const Case& c : cases) {
+    std::string error;
+    ASSERT_TRUE(Automation::instance().parse(c.input, error)) << error;
+    Automation::instance().setActive(true);
+    EXPECT_EQ(inputBox("Wie lange soll gewartet werden", "Bitte Zeit in sec angeben", "-1"), c.want)
+        << c.input;
+    Automation::instance().setActive(false);
   }
 }
