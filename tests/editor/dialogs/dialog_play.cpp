@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/automation.h"
+#include "platform/snapshot.h"
 #include "platform/trace.h"
 #include "support/temp_dir.h"
 
@@ -13,6 +15,9 @@ namespace mobi::test {
 
 std::vector<std::string> playDialogs(const std::string& input, const std::function<void()>& call) {
   TempDir dir;
+  // MOBI_DIALOG_SNAPSHOTS=DIR writes every dialog as it waits, to look at them.
+  if (const char* shots = std::getenv("MOBI_DIALOG_SNAPSHOTS"))
+    platform::setSnapshotDirectory(shots);
   std::string path = (dir.path() / "trace.txt").string();
   platform::Trace::instance().open(path);
   std::string error;
