@@ -1,6 +1,7 @@
 // The property dialogs of buttons, lists and action fields, played as an author would.
 
 #include "editor/ui/dialogs/button_dialogs.h"
+#include "editor/ui/dialogs/object_properties.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,29 @@ TEST(ListDialog, KeepsAtMostItsLimitOfEntries) {
   EXPECT_TRUE(traced(lines, "beep"));
   EXPECT_NE(got->find(",E999{},"), std::string::npos);
   EXPECT_EQ(got->find("E1000{}"), std::string::npos);
+}
+
+TEST(ObjectProperties, TheDialogIsPickedByTheKey) {
+  struct KeyCase {
+    const char* record;
+    const char* title;  // nullptr: no dialog
+  } cases[] = {
+      {"TEXT=1,1,9,9,0,Arial,-17,0,400,0,0,0,A", "Text"},
+      {"TEXT2=1,1,9,9,0,Arial,-17,0,400,0,0,0,A", "Text"},
+      {"LAUFSCHRIFT=0,0.02,1,1,9,9,0,Arial,-17,0,400,0,0,A", "Laufschrift"},
+      {kNewButton, "Schaltereigenschaften"},
+      {"BUTTON2=1,1,9,9,R,system,,,,,", "Schaltereigenschaften"},
+      {"BUTTON5=1,1,9,9,,system,,,,,,", "Eigenschaften"},
+      {"BUTTON6=1,1,9,9,,system,,,,,,,,0,", "Aktionsdefinition"},
+      {"BOX=1,1,9,9,0", nullptr},
+  };
+  for (const KeyCase& c : cases) {
+    auto lines = playDialogs("click \"&Abbruch\"\n", [&] {
+      EXPECT_FALSE(mobi::editor::editObjectProperties(nullptr, c.record, ProjectSheets{}));
+    });
+    if (c.title)
+      EXPECT_TRUE(traced(lines, "dialog \"" + std::string(c.title) + "\" open")) << c.record;
+    else
+      EXPECT_TRUE(lines.empty() || lines[0].rfind("dialog", 0) != 0) << c.record;
+  }
 }
