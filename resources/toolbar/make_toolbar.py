@@ -521,9 +521,12 @@ def draw_but(c):
 
 def draw_akt(c):
     # The action field: a dashed area that reacts to a click.
-    for i in range(0, 16, 2):
-        for (x, y) in ((i, 1), (i, 14), (0, i + 1 if i + 1 < 15 else 14), (15, i + 1 if i + 1 < 15 else 14)):
-            c.set(x, y, "G")
+    for x in range(0, 16, 2):
+        c.set(x, 1, "G")
+        c.set(x + 1, 14, "G")
+    for y in range(1, 15, 2):
+        c.set(0, y, "G")
+        c.set(15, y + 1, "G")
     c.art(4, 3, [
         "...Y....",
         "..YY....",
