@@ -36,8 +36,8 @@ double segmentDistance(double px, double py, double x1, double y1, double x2, do
       return std::fabs((px - x1) * vy - (py - y1) * vx) / std::sqrt(length2);
     }
   }
-  double d1 = std::hypot(px - x1, py - y1);
-  double d2 = std::hypot(px - x2, py - y2);
+  double d1 = std::sqrt((px - x1) * (px - x1) + (py - y1) * (py - y1));
+  double d2 = std::sqrt((px - x2) * (px - x2) + (py - y2) * (py - y2));
   return d1 < d2 ? d1 : d2;
 }
 

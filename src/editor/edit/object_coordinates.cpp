@@ -22,24 +22,68 @@ size_t fieldStart(std::string_view record, int n) {
   return pos;
 }
 
-// Field n without copying: the hit test reads four numbers from every record of a sheet on
-// each click, so it reads them in place.
-std::string_view fieldView(std::string_view record, int n) {
-  size_t start = fieldStart(record, n);
-  if (start == std::string_view::npos) return {};
-  size_t end = record.find(',', start);
-  if (end == std::string_view::npos) end = record.size();
-  return record.substr(start, end - start);
+// Compares a byte with an upper-case ASCII key character by the upper-casing rule: for the
+// letters of keys only their lower-case form matches besides themselves. The hit test classifies
+// every record of the sheet on each click, so this stays a plain comparison.
+bool matchesUpper(char c, char key) {
+  return c == key || (key >= 'A' && key <= 'Z' && c == static_cast<char>(key + 32));
 }
 
-bool containsUpper(std::string_view text, std::string_view upperNeedle) {
-  if (text.size() < upperNeedle.size()) return false;
-  for (size_t i = 0; i + upperNeedle.size() <= text.size(); ++i) {
-    size_t k = 0;
-    while (k < upperNeedle.size() && upperChar(text[i + k]) == upperNeedle[k]) ++k;
-    if (k == upperNeedle.size()) return true;
+bool startsWithUpper(std::string_view text, std::string_view key) {
+  if (text.size() < key.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (!matchesUpper(text[i], key[i])) return false;
+  return true;
+}
+
+// Whether the record, in upper case, contains "AUSBLENDEN" or "HINTERGRUND=", in one pass.
+bool mentionsTransitionOrBackground(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (matchesUpper(c, 'A') && startsWithUpper(text.substr(i), "AUSBLENDEN")) return true;
+    if (matchesUpper(c, 'H') && startsWithUpper(text.substr(i), "HINTERGRUND=")) return true;
   }
   return false;
+}
+
+// A plain decimal integer read directly, as the usual conversion reads it; anything else (a
+// fraction, an exponent, a radix prefix, a very long run of digits) goes the general way.
+int32_t coordinateNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = i < text.size() && text[i] == '-';
+  if (negative || (i < text.size() && text[i] == '+')) ++i;
+  size_t digitsStart = i;
+  long long value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digitsStart < 18)
+    value = value * 10 + (text[i++] - '0');
+  if (i == digitsStart || (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E' ||
+                                               (text[i] >= '0' && text[i] <= '9'))))
+    return argInt32(text);
+  return clampCoordinate(negative ? -value : value);
+}
+
+// The kinds that decide where the coordinates stand and how they are measured.
+RecordKind coordinateKind(std::string_view record) {
+  if (record.empty()) return RecordKind::Unknown;
+  switch (record[0]) {
+    case 'C':
+    case 'c': return startsWithUpper(record, "CIRCLE=") ? RecordKind::Ellipse : RecordKind::Unknown;
+    case 'P':
+    case 'p':
+      return startsWithUpper(record, "PCIRCLE=") ? RecordKind::FilledEllipse : RecordKind::Unknown;
+    case 'L':
+    case 'l':
+      if (startsWithUpper(record, "LINE=")) return RecordKind::Line;
+      return startsWithUpper(record, "LAUFSCHRIFT=") ? RecordKind::ScrollingText
+                                                     : RecordKind::Unknown;
+    case 'M':
+    case 'm':
+      return startsWithUpper(record, "MOUSE=") ? RecordKind::MouseMove : RecordKind::Unknown;
+    case 'G':
+    case 'g': return startsWithUpper(record, "GRAFIK") ? RecordKind::Graphic : RecordKind::Unknown;
+    default: return RecordKind::Unknown;
+  }
 }
 
 }  // namespace
@@ -64,20 +108,25 @@ ObjectShape objectShapeOf(RecordKind kind) {
 }
 
 bool isSelectableRecord(std::string_view record) {
-  return record.find(',') != std::string_view::npos && !containsUpper(record, "AUSBLENDEN") &&
-         !containsUpper(record, "HINTERGRUND=");
+  return record.find(',') != std::string_view::npos && !mentionsTransitionOrBackground(record);
 }
 
 std::optional<ObjectCoordinates> readObjectCoordinates(std::string_view record) {
   if (!isSelectableRecord(record)) return std::nullopt;
-  RecordKind kind = classifyRecord(record);
+  // Both graphic keys start with "GRAFIK", and all that matters here is the field they share.
+  RecordKind kind = coordinateKind(record);
   int first = firstCoordinateField(kind);
   ObjectCoordinates c;
   c.shape = objectShapeOf(kind);
-  c.x1 = argInt32(fieldView(record, first));
-  c.y1 = argInt32(fieldView(record, first + 1));
-  c.x2 = argInt32(fieldView(record, first + 2));
-  c.y2 = argInt32(fieldView(record, first + 3));
+  // One pass over the four fields: missing ones read as 0.
+  int32_t* values[4] = {&c.x1, &c.y1, &c.x2, &c.y2};
+  size_t pos = fieldStart(record, first);
+  for (int32_t* value : values) {
+    if (pos == std::string_view::npos) break;
+    size_t end = record.find(',', pos);
+    *value = coordinateNumber(record.substr(pos, end == std::string_view::npos ? end : end - pos));
+    pos = end == std::string_view::npos ? end : end + 1;
+  }
   return c;
 }
 

@@ -113,6 +113,35 @@ TEST(HitTest, BadRecordsGiveNoCrashAndReadMissingNumbersAsZero) {
   }
 }
 
+TEST(HitTest, CoordinatesReadAsTheUsualNumberConversion) {
+  for (const char* field : {"12",
+                            "-12",
+                            "+7",
+                            "  42",
+                            "3.9",
+                            "-3.9",
+                            "1e3",
+                            "$10",
+                            "&H10",
+                            "x",
+                            "",
+                            "- 5",
+                            "12)",
+                            "99999999999",
+                            "-99999999999",
+                            "1234567890123456789",
+                            "2147483647",
+                            "2147483648",
+                            "-2147483649",
+                            "12e",
+                            "007"}) {
+    std::string record = std::string("BOX=") + field + ",0,0,0,0";
+    std::optional<ObjectCoordinates> c = readObjectCoordinates(record);
+    ASSERT_TRUE(c) << field;
+    EXPECT_EQ(c->x1, recordInt(record, 1)) << field;
+  }
+}
+
 TEST(HitTest, EllipseDistanceUsesItsK) {
   ObjectCoordinates e{ObjectShape::Ellipse, 0, 0, 40, 20};
   bool inside = false;
