@@ -5,9 +5,11 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "compiler/render_compile.h"
 #include "editor/edit/hit_test.h"
 #include "editor/edit/object_drag.h"
 #include "editor/edit/point_setting.h"
+#include "editor/edit/sheet_edits.h"
 
 namespace {
 
@@ -93,6 +95,37 @@ void BM_DragOutlineStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragOutlineStep);
+
+class Silent : public mobi::MessageSink {
+ public:
+  int showMessage(const mobi::Message&) override { return 1; }
+};
+
+// The editor's share of a move on a sheet of 200 objects, from the release of the button to the
+// script that repaints the window: the record rebuilt, replaced with undo copy and selected, and
+// the sheet compiled for drawing. Running that script belongs to the player's figures.
+void BM_MoveReleaseToPaintScript(benchmark::State& state) {
+  Silent messages;
+  mobi::SheetView view;
+  mobi::SheetModel model(messages, view);
+  int slot = model.newSheet();
+  model.setContent(slot, sheetOf(200));
+  std::string record = "BOX=500,500,600,560,255";
+  model.appendRecord(slot, record);
+  int32_t i = 0;
+  for (auto _ : state) {
+    int32_t d = i % 2 == 0 ? 10 : -10;
+    std::optional<mobi::ObjectDrag> drag = mobi::ObjectDrag::begin(record, {550, 500}, 5);
+    mobi::DragResult moved = drag->finish({550 + d, 500 + d});
+    mobi::storeEditedRecord(model, slot, record, moved.record);
+    record = moved.record;
+    std::string script =
+        mobi::compiler::renderScript(model.content(slot), mobi::compiler::RenderMode::EditView, {});
+    benchmark::DoNotOptimize(script);
+    ++i;
+  }
+}
+BENCHMARK(BM_MoveReleaseToPaintScript)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
