@@ -40,6 +40,12 @@ SheetPoint snapPoint(SheetPoint point, int step) {
   return {snapCoordinate(point.x, step), snapCoordinate(point.y, step)};
 }
 
+int32_t firstGridDot(int32_t scrollOffset, int step) {
+  if (step <= 0) return 0;
+  long long r = (-static_cast<long long>(scrollOffset)) % step;
+  return static_cast<int32_t>(r < 0 ? r + step : r);
+}
+
 int32_t scrollOffsetAfter(int32_t offset, ScrollAction action, int32_t position) {
   long long next = offset;
   switch (action) {

@@ -22,6 +22,10 @@ SheetPoint toWindowPoint(SheetPoint sheet, int32_t scrollX, int32_t scrollY);
 int32_t snapCoordinate(int32_t value, int step);
 SheetPoint snapPoint(SheetPoint point, int step);
 
+// The grid's dots stand at sheet coordinates that are multiples of the step, so in a window
+// scrolled by an offset the first row or column of dots is this many pixels from the edge.
+int32_t firstGridDot(int32_t scrollOffset, int step);
+
 // Clamps a wide intermediate value (a coordinate plus a difference) into a record's range.
 int32_t clampCoordinate(long long value);
 

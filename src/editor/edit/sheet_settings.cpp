@@ -100,6 +100,10 @@ void applyWindowProperties(SheetModel& model, int slot, bool subWindow) {
   model.select(record);
 }
 
+std::vector<std::string> gridChoiceNames() {
+  return {"&kein Raster", "Raster &5x5", "Raster &10x10", "&Raster 15x15", "Raster &20x20"};
+}
+
 GridDialog openGridDialog(const SheetModel& model) { return {model.gridIndex}; }
 
 void chooseGridColour(SheetModel& model, int32_t colour) { model.gridColour = colour; }

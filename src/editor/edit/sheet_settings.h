@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/model/editor_settings.h"
 #include "editor/model/record.h"
@@ -60,6 +61,8 @@ void applyWindowProperties(SheetModel& model, int slot, bool subWindow);
 
 // "Gitter": the radio buttons "&kein Raster" to "Raster &20x20" are the grid index 0 to 4.
 inline constexpr std::string_view kGridHelp = "Gitter";
+// The radio buttons in the order of the grid index.
+std::vector<std::string> gridChoiceNames();
 struct GridDialog {
   int gridIndex = 0;  // the checked radio button
 };

@@ -46,6 +46,14 @@ TEST(SheetCoordinates, WindowPositionsAddTheScrollOffsets) {
   EXPECT_EQ(toSheetPoint(2147483647, 0, 2000, 0).x, 2147483647);
 }
 
+TEST(GridDots, FollowTheScrollOffset) {
+  EXPECT_EQ(firstGridDot(0, 10), 0);
+  EXPECT_EQ(firstGridDot(2, 10), 8);
+  EXPECT_EQ(firstGridDot(20, 10), 0);
+  EXPECT_EQ(firstGridDot(26, 15), 4);
+  EXPECT_EQ(firstGridDot(26, 0), 0);
+}
+
 TEST(ScrollOffsets, StepByTwoAndTwentyWithinZeroTo2000) {
   struct Case {
     int32_t offset;

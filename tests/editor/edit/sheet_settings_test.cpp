@@ -100,6 +100,7 @@ TEST_F(SheetSettingsTest, WindowPropertiesConfirmedTwiceLeaveOneRecordLast) {
 TEST_F(SheetSettingsTest, GridColourStaysAndDrawingColoursAreRestored) {
   model.gridIndex = 2;
   model.gridColour = 1;
+  EXPECT_EQ(gridChoiceNames()[3], "&Raster 15x15");
   GridDialog g = openGridDialog(model);
   EXPECT_EQ(g.gridIndex, 2);
   chooseGridColour(model, 255);  // then "&Abbruch": the colour stays
