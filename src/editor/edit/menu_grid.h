@@ -21,7 +21,8 @@ class MenuGrid {
   virtual void setColumnWidth(int column, int width) = 0;
   // GRIDSETTEXT: a cell's text (Windows-1252).
   virtual void setText(int column, int row, std::string_view text) = 0;
-  // GRIDGETTEXTC: the cell's text as far as a buffer of the given size takes it.
+  // GRIDGETTEXTC: the cell's text, at most bufferSize characters of it (the designer offers 255,
+  // the longest text a row may hold).
   virtual std::string text(int column, int row, size_t bufferSize) const = 0;
   // GRIDACTIVATE: with column and row -1 returns the active cell, its row in the high-order
   // word (0 when no row is active) and its column in the low one; otherwise makes that cell
