@@ -6,6 +6,7 @@
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
+#include "packager/elf_runpath.h"
 #include "platform/bundled_runtime.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,18 @@ std::string stem(std::string_view soname) {
   std::string name = fileNameOf(soname);
   size_t dot = name.find('.');
   return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// A library whose runpath names a directory of the system is carried as a copy that looks
+// beside itself instead.
+std::string withOwnRunpath(const std::string& library, const std::string& staging) {
+  std::optional<std::string> bytes = dosfs::readFile(dosfs::fromNative(library));
+  if (!bytes) return library;
+  std::string runpath = elfRunpath(*bytes);
+  if (runpath.empty() || runpath == "$ORIGIN" || !pointRunpathAtOrigin(*bytes)) return library;
+  dosfs::makeDirectory(staging);
+  std::string copy = staging + "/" + fileNameOf(library);
+  return dosfs::writeFile(copy, *bytes) ? copy : library;
 }
 
 }  // namespace
@@ -96,10 +109,12 @@ Runtime gatherRuntime(const PackagePlaces& places) {
   auto carry = [&](const std::string& path) {
     if (names.insert(fileNameOf(path)).second) runtime.files.push_back(path);
   };
+  std::string staging = places.inTemporary(kRuntimeStaging);
   std::vector<std::string> missing;
   for (const std::string& object : objects) {
     if (object.find("/platforms/") != std::string::npos) carry(object);
-    for (const std::string& library : neededLibraries(object, missing)) carry(library);
+    for (const std::string& library : neededLibraries(object, missing))
+      carry(withOwnRunpath(library, staging));
   }
   fs::path translation = fs::path(platform::qtTranslationDirectory()) / "qtbase_de.qm";
   if (fs::is_regular_file(translation, ec)) carry(translation.string());

@@ -13,6 +13,9 @@
 
 namespace mobi::packager {
 
+// Where copies of libraries with a system runpath are kept, in the temporary directory.
+inline constexpr std::string_view kRuntimeStaging = "MOBIRUNT";
+
 // The libraries every Linux desktop has, which the runtime leaves out: the C library and its
 // companions, the X11 and Wayland client libraries, OpenGL, fontconfig and freetype, ALSA.
 bool isDesktopLibrary(std::string_view soname);
