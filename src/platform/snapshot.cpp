@@ -30,11 +30,15 @@ void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDi
 void resetSnapshotNumbering() { g_number = 0; }
 
 std::string writeSnapshot() {
-  const std::string& dir = directory();
-  if (dir.empty()) return {};
   const RegisteredWindow* window = registeredWindow(kViewerWindow);
   if (!window || !window->client) window = registeredWindow(kPresentationWindow);
   if (!window || !window->client) return {};
+  return writeSnapshotOf(*window->client);
+}
+
+std::string writeSnapshotOf(QWidget& widget) {
+  const std::string& dir = directory();
+  if (dir.empty()) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
@@ -43,7 +47,7 @@ std::string writeSnapshot() {
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
   // The widget draws itself and its children, so controls and the sub-window are in the picture.
-  QPixmap picture = window->client->grab();
+  QPixmap picture = widget.grab();
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;

@@ -12,8 +12,11 @@ enum class ButtonSet { Ok = 0, Cancel = 1, YesNo = 2, YesNoCancel = 3 };
 
 enum class MessageIcon { Stop, Exclamation };
 
-// Codes of the catalogue that the model itself uses.
+// Codes of the catalogue.
 enum class MessageCode {
+  NoTextEntered = 2,
+  NoParameterNeeded = 10,
+  ParameterNeeded = 11,
   TooManySheets = 12,
   ProjectChanged = 13,
   SheetChanged = 14,
@@ -21,6 +24,7 @@ enum class MessageCode {
   FileNotFound = 16,
   InsertDiskette = 17,     // the path is the drive, "A:" or "B:"
   PackageIncomplete = 18,  // a copy of the project assistant failed
+  ArgumentsOnlyForPrograms = 23,
   CompressionFailed = 24,
 };
 
