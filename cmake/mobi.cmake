@@ -38,7 +38,8 @@ function(mobi_test_binary name dir)
   endif()
   target_compile_definitions(${name} PRIVATE
     MOBI_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    MOBI_PROGRAM_DIR="${MOBI_PROGRAM_DIR}")
+    MOBI_PROGRAM_DIR="${MOBI_PROGRAM_DIR}"
+    MOBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

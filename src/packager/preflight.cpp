@@ -34,8 +34,11 @@ std::vector<std::string> jumpTargetsOf(std::string_view line) {
     auto a = args();
     if (!a.empty()) targets.push_back(trimmed(a[0]));
   } else if (upper.starts_with("BUTTON(")) {
+    // Push buttons, picture buttons and action fields jump; the other kinds keep a marker.
     auto a = args();
-    if (a.size() > 6 && !trimBlanks(a[6]).empty()) targets.push_back(trimmed(a[6]));
+    std::string kind = trimmed(a.empty() ? std::string_view() : a[0]);
+    if (a.size() > 6 && (kind == "0" || kind == "3" || kind == "6") && !trimBlanks(a[6]).empty())
+      targets.push_back(trimmed(a[6]));
   } else if (upper.starts_with("UFENSTER(")) {
     auto a = args();
     if (!a.empty()) targets.push_back("UFENSTER_X." + std::string(a[0]) + ".X");

@@ -33,7 +33,8 @@ TEST(Preflight, FindsWhatWouldBreak) {
   dir.write("c/ORDNER.WAV/x", "");
   PreflightInput in;
   std::string script =
-      "[START]\r\nGOTO(FENSTER9X)\r\nBUTTON(1,10,10,50,20,301,AKTION_X1X,Los)\r\n"
+      "[START]\r\nGOTO(FENSTER9X)\r\nBUTTON(0,10,10,50,20,301,AKTION_X1X,Los)\r\nBUTTON(1,1,1,5,5,"
+      "302,0,x)\r\nBUTTON(3,1,1,5,5,303,AKTION_X7X,1,1)\r\n"
       "[AKTION_X1X]\r\nGOTO(START)\r\nUFENSTER(C:\\S.BLT)\r\n";
   in.script = script;
   std::string list =
@@ -55,6 +56,8 @@ TEST(Preflight, FindsWhatWouldBreak) {
   EXPECT_TRUE(has("Sprungziel [FENSTER9X] fehlt"));
   EXPECT_TRUE(has("Sprungziel [UFENSTER_X.C:\\S.BLT.X] fehlt"));
   EXPECT_FALSE(has("AKTION_X1X"));
+  EXPECT_FALSE(has("[0]"));
+  EXPECT_TRUE(has("Sprungziel [AKTION_X7X] fehlt"));
   EXPECT_TRUE(has(mobi::fromUtf8("lässt sich nicht öffnen: ") + bmp));
   EXPECT_TRUE(has("zwei Dateien mit dem Namen LOGO.BMP"));
   EXPECT_TRUE(has("ist ein Verzeichnis: " + dir.str() + "/c/ORDNER.WAV"));
