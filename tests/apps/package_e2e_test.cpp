@@ -146,3 +146,32 @@ TEST(PackageCommand, PackagePlaysInAMinimalDebianRoot) {
   EXPECT_NE(text.find("window 30 open"), std::string::npos);
   EXPECT_TRUE(text.ends_with("end\n")) << text;
 }
+
+// A script-only package on two small diskettes in drive A: the file that does not fit on the
+// first is copied whole onto the second after the change prompt.
+TEST(PackageCommand, TwoDiskettesWithTheChangePrompt) {
+  ExampleProject p;
+  std::string first = p.dir.str() + "/disk1", second = p.dir.str() + "/disk2";
+  fs::create_directories(first);
+  fs::create_directories(second);
+  // The player fits on a diskette, but not together with the media before it.
+  uintmax_t capacity = fs::file_size(fs::path(MOBI_PROGRAM_DIR) / "MOBIPLAY.EXE") + 100000;
+  setenv("MOBI_DRIVES", ("A=" + first + ":" + std::to_string(capacity)).c_str(), 1);
+  auto run = runProgram("MOBIEDIT.EXE", p.work,
+                        {"--package", "PROJEKT.PRJ", "--name", "WASSER", "--options", "1",
+                         "--no-runtime", "--target", "A:"},
+                        "answer 1\ndrive A \"" + second + "\"\nanswer 1\n");
+  unsetenv("MOBI_DRIVES");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  long prompts = count(run.trace,
+                       "msgbox icon=3 default=1 buttons=\" &Ja | &Nein \" "
+                       "text=\"Legen Sie bitte eine formatierte|Diskette in Laufwerk A:\"");
+  EXPECT_EQ(prompts, 2);
+  uintmax_t onFirst = 0;
+  for (const auto& e : fs::directory_iterator(first)) onFirst += e.file_size();
+  EXPECT_LE(onFirst, capacity);
+  EXPECT_TRUE(fs::exists(second + "/MOBIPLAY.EXE"));
+  EXPECT_FALSE(fs::exists(first + "/FERTIG.TXT"));
+  EXPECT_TRUE(fs::exists(second + "/FERTIG.TXT"));
+  EXPECT_TRUE(fs::exists(second + "/WASSER.PRX") || fs::exists(first + "/WASSER.PRX"));
+}

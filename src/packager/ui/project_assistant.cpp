@@ -36,6 +36,15 @@ QString q(std::string_view cp1252) { return QString::fromStdString(toUtf8(cp1252
 std::string cp(const QString& text) { return fromUtf8(text.toStdString()); }
 std::string u(const char* utf8) { return fromUtf8(utf8); }
 
+// A description as the label shows it: its line breaks, written CR LF or LF CR, as one break.
+QString shown(std::string_view text) {
+  QString t = q(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  t.remove(QLatin1Char('\r'));
+  return t;
+}
+
 const std::string kLineBreak = "\r\n";
 const std::string kChoose = u("Wählen Sie nun:");
 
@@ -153,7 +162,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   void description(std::string_view text) override {
-    m_description->setText(q(text));
+    m_description->setText(shown(text));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   int ask(int icon, std::string_view text, std::string_view buttons, int def) override {
@@ -210,7 +219,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     }
     grid->setRowStretch(grid->rowCount(), 1);
     std::string text = page == kTargetPage ? sizeText(m_packed.total) : pageText(page);
-    m_description->setText(q(text));
+    m_description->setText(shown(text));
     m_back->setEnabled(page > kFirstPage && page != kTargetPage);
     m_next->setEnabled(page <= kLastOptionPage || page == kTargetPage);
     platform::trace("page " + std::to_string(page) + " " + platform::Trace::quote(text));
