@@ -21,7 +21,11 @@ void initialiseInstallerTexts(AssistantValues& values, std::string_view projectL
 }
 
 std::string enteredProjectName(std::string_view entered) {
-  std::string name(entered.substr(0, 8));
+  // The name becomes the file name of the script in the temporary directory, so the characters
+  // that would make it a path, or that no file name may hold, are left out.
+  std::string name;
+  for (char c : entered.substr(0, 8))
+    if (std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos) name += c;
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.resize(dot);
   return trimmed(name);

@@ -28,7 +28,8 @@ struct AssistantValues {
 // "MULTIMEDIA".
 void initialiseInstallerTexts(AssistantValues& values, std::string_view projectList);
 
-// The project name as entered: its first 8 characters, the part before a "." when there is
+// The project name as entered: its first 8 characters without those that would make it a path
+// ("\", "/", ":" and the others no file name may hold), the part before a "." when there is
 // one. Empty when nothing is left, which the assistant answers with "PROJEKT" and a beep.
 std::string enteredProjectName(std::string_view entered);
 

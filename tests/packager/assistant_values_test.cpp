@@ -12,6 +12,9 @@ TEST(AssistantValues, ProjectNameAndDirectoryNames) {
   EXPECT_EQ(enteredProjectName("   "), "");
   EXPECT_EQ(enteredProjectName("LANGERNAME"), "LANGERNA");
   EXPECT_EQ(enteredProjectName("ABCDEFG.HIJ"), "ABCDEFG");
+  EXPECT_EQ(enteredProjectName("KU/RS"), "KURS");
+  EXPECT_EQ(enteredProjectName("..\\..\\X"), "");
+  EXPECT_EQ(enteredProjectName(std::string(40, 'A')), "AAAAAAAA");
   EXPECT_EQ(enteredDirectoryName(" BIL DER "), "BILDER\\");
   EXPECT_EQ(enteredDirectoryName("SOUNDS\\"), "SOUNDS\\");
   EXPECT_EQ(enteredDirectoryName("  "), "");

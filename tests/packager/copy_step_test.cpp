@@ -123,3 +123,15 @@ TEST(CopyStep, NoToTheFirstDisketteCopiesNothing) {
   EXPECT_EQ(mobi::packager::runCopyStep(request, f.feedback), CopyOutcome::Cancelled);
   EXPECT_EQ(f.feedback.boxes.size(), 1u);
 }
+
+TEST(CopyStep, FileThatVanishedAfterPackingLeavesThePackageIncomplete) {
+  PackageFixture f;
+  CopyRequest request = packed(f, 10);
+  std::filesystem::remove(f.dir.path() / "media" / "BILD.BMP");
+  request.directory = f.dir.str() + "/ziel";
+  EXPECT_EQ(mobi::packager::runCopyStep(request, f.feedback), CopyOutcome::Incomplete);
+  ASSERT_GE(f.feedback.boxes.size(), 2u);
+  EXPECT_NE(f.feedback.boxes[f.feedback.boxes.size() - 2].text.find("BILD.BMP"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "ziel" / "BILD.BMP"));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "ziel" / "FERTIG.TXT"));
+}
