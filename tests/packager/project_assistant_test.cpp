@@ -103,3 +103,22 @@ TEST(ProjectAssistant, AbbruchClosesAndKeepsTheValuesSoFar) {
   EXPECT_EQ(mobi::packager::assistantValues().options, 2);
   mobi::packager::assistantValues() = {};
 }
+
+TEST(ProjectAssistant, AbbruchDuringThePackingRunClosesBeforeTheTargetPage) {
+  mobi::test::PackageFixture f;
+  std::string a = f.dir.write("media/A.BMP", "a"), b = f.dir.write("media/B.BMP", "b");
+  f.project("Kurs", {f.sheetWith("A.BLT", a), f.sheetWith("B.BLT", b)});
+  int result = -1;
+  auto trace = play(f,
+                    "click \"nur &Script\"\nclick \"&Weiter >\"\nclick \"&Weiter >\"\n"
+                    "click \"&Weiter >\"\nclick \"&Projekt vorbereiten...\"\nanswer 1\n"
+                    "click \"&Abbruch\"\n",
+                    result);
+  EXPECT_EQ(result, 0);
+  auto shown = pages(trace);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "page 8"), 0);
+  EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                          [](const std::string& l) { return l.rfind("packed ", 0) == 0; }),
+            0);
+  mobi::packager::assistantValues() = {};
+}

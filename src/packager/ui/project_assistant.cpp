@@ -21,6 +21,7 @@
 #include "packager/preflight.h"
 #include "packager/runtime.h"
 #include "packager/ui/assistant_picture.h"
+#include "platform/automation.h"
 #include "platform/beep.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialog_driver.h"
@@ -168,8 +169,17 @@ class AssistantWindow : public QDialog, public PackingFeedback {
   int ask(int icon, std::string_view text, std::string_view buttons, int def) override {
     return platform::messageBox(icon, text, def, buttons);
   }
+  // Between two files the author may click "&Abbruch"; an input file does so with its next
+  // action, while the actions meant for the target page wait for it.
   bool abortRequested() override {
     QApplication::processEvents();
+    platform::Automation& automation = platform::Automation::instance();
+    const platform::InputAction* next = automation.active() ? automation.next() : nullptr;
+    if (next && next->type == platform::InputAction::Type::ClickText && next->text == "&Abbruch") {
+      automation.waitForNextDue();
+      automation.take();
+      m_cancel->click();
+    }
     return m_abort;
   }
   void beep() override { platform::beep(); }
