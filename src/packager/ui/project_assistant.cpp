@@ -123,7 +123,6 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_group = new QGroupBox(q("Projekt erstellen"));
     m_group->setMinimumSize(330, 190);
-    m_status = new QLabel;
     m_back = new QPushButton(q(u("< &Zurück")));
     m_next = new QPushButton(q("&Weiter >"));
     m_cancel = new QPushButton(q("&Abbruch"));
