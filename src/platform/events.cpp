@@ -113,6 +113,17 @@ void EventQueue::passTimeUntil(int64_t ms) {
   }
 }
 
+void EventQueue::serveUntil(int64_t ms) {
+  Clock& clock = Clock::instance();
+  if (clock.isVirtual()) {
+    clock.advanceTo(ms);
+    pumpWindowSystem();
+    return;
+  }
+  while (clock.nowMs() < ms) blockUntil(ms);
+  pumpWindowSystem();
+}
+
 std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
   Clock& clock = Clock::instance();
   Automation& automation = Automation::instance();

@@ -1,4 +1,5 @@
 #include "platform/snapshot.h"
+#include "platform/snapshot_qt.h"
 
 #include <QPixmap>
 #include <QString>
@@ -20,10 +21,13 @@ namespace {
 
 std::optional<std::string> g_directory;
 int g_number = 0;
+std::function<QImage()> g_picture;
 
 const std::string& directory() { return g_directory ? *g_directory : snapshotDirectory(); }
 
 }  // namespace
+
+void setSnapshotPicture(std::function<QImage()> picture) { g_picture = std::move(picture); }
 
 void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDir; }
 
@@ -32,9 +36,17 @@ void resetSnapshotNumbering() { g_number = 0; }
 std::string writeSnapshot() {
   const std::string& dir = directory();
   if (dir.empty()) return {};
-  const RegisteredWindow* window = registeredWindow(kViewerWindow);
-  if (!window || !window->client) window = registeredWindow(kPresentationWindow);
-  if (!window || !window->client) return {};
+  QImage picture;
+  if (g_picture) {
+    picture = g_picture();
+  } else {
+    const RegisteredWindow* window = registeredWindow(kViewerWindow);
+    if (!window || !window->client) window = registeredWindow(kPresentationWindow);
+    // The widget draws itself and its children, so controls and the sub-window are in the
+    // picture.
+    if (window && window->client) picture = window->client->grab().toImage();
+  }
+  if (picture.isNull()) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
@@ -42,8 +54,6 @@ std::string writeSnapshot() {
   std::string file = dir;
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
-  // The widget draws itself and its children, so controls and the sub-window are in the picture.
-  QPixmap picture = window->client->grab();
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;

@@ -1,0 +1,108 @@
+#include "install/copy_pass.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/cp1252.h"
+#include "common/dospath.h"
+#include "platform/archive.h"
+#include "platform/dialogs.h"
+#include "platform/lzexpand.h"
+#include "platform/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace mobi::install {
+
+namespace {
+
+using platform::trace;
+using platform::Trace;
+
+void refuse(const std::string& what, const std::string& reason, const std::string& message) {
+  trace("refused " + Trace::quote(what) + " " + reason);
+  platform::messageBox(platform::kIconStop, message, 1, " &OK ");
+}
+
+bool isSymlink(std::string_view dosPath) {
+  auto native = resolvePath(dosPath);
+  std::error_code ec;
+  return native && fs::is_symlink(fs::symlink_status(*native, ec));
+}
+
+// Expands an archive copied into the target and deletes the copy, whatever the expansion
+// did. Refused and damaged members are told to the user: the package is then incomplete.
+void expandCopiedArchive(const std::string& archive, const std::string& target, bool& abort) {
+  platform::ExpandReport report = platform::expandArchive(archive, target);
+  trace("expanded " + Trace::quote(archive) + " -> " + Trace::quote(target) + " " +
+        std::to_string(report.written.size()));
+  if (!report.refused.empty()) {
+    std::string names;
+    for (size_t i = 0; i < report.refused.size() && i < 5; ++i) names += report.refused[i] + "|";
+    if (report.refused.size() > 5) names += "...|";
+    for (const std::string& member : report.refused)
+      trace("refused " + Trace::quote(member) + " member");
+    platform::messageBox(platform::kIconStop,
+                         fromUtf8("Das Archiv ") + fileNameOf(archive) +
+                             fromUtf8(" enthält Dateien, die außerhalb|des "
+                                      "Installationsverzeichnisses landen würden.|Sie werden "
+                                      "nicht installiert:| |") +
+                             names,
+                         1, " &OK ");
+    abort = true;
+  }
+  if (!report.archiveRead || !report.damaged.empty()) {
+    platform::messageBox(platform::kIconStop,
+                         fromUtf8("Das Archiv ") + fileNameOf(archive) +
+                             fromUtf8(" ist beschädigt.|Nicht alle Dateien konnten "
+                                      "entpackt werden."),
+                         1, " &OK ");
+    abort = true;
+  }
+  dosfs::removeFile(archive);
+}
+
+}  // namespace
+
+long copyFile(std::string_view source, std::string_view target) {
+  long result = platform::lzCopy(source, target);
+  trace("copied " + Trace::quote(source) + " -> " + Trace::quote(target) + " " +
+        std::to_string(result));
+  return result;
+}
+
+std::string unsafeNameReason(std::string_view name) {
+  if (name == "." || name == "..") return "parent";
+  if (name.find('\\') != std::string_view::npos || name.find('/') != std::string_view::npos)
+    return "path";
+  if (name.find(':') != std::string_view::npos) return "drive";
+  return {};
+}
+
+bool copyPass(const std::string& source, const std::string& target, bool& abort,
+              const CopyPassOptions& options) {
+  if (!dosfs::directoryExists(source)) return false;
+  for (const std::string& name : dosfs::listDirectory(source)) {
+    if (trimBlanks(name).empty() || dosfs::directoryExists(source + name)) continue;
+    if (options.showFile) options.showFile(name);
+    std::string reason = unsafeNameReason(name);
+    if (reason.empty() && isSymlink(source + name)) reason = "link";
+    if (!reason.empty()) {
+      refuse(name, reason,
+             fromUtf8("Die Datei ") + name +
+                 fromUtf8(" wird nicht kopiert:|ihr Name führt aus dem "
+                          "Installationsverzeichnis hinaus."));
+      abort = true;
+      continue;
+    }
+    if (copyFile(source + name, target + name) < 0) {
+      abort = true;
+      continue;
+    }
+    if (options.expandArchives && name.find(".LZH") != std::string::npos)
+      expandCopiedArchive(target + name, target, abort);
+  }
+  return true;
+}
+
+}  // namespace mobi::install
