@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 #include "platform/dialogs.h"
 #include "platform/lzexpand.h"
+#include "platform/lzh_header.h"
 #include "platform/trace.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +52,12 @@ void expandCopiedArchive(const std::string& archive, const std::string& target, 
                          1, " &OK ");
     abort = true;
   }
-  if (!report.archiveRead || !report.damaged.empty()) {
+  // A member header cut off at the end of the file ends the walk without a word: an archive
+  // that is not whole, or that yields nothing at all, is damaged too.
+  std::optional<std::string> bytes = dosfs::readFile(archive);
+  const bool whole = bytes && platform::lzhAppendOffset(*bytes).has_value();
+  if (!report.archiveRead || !report.damaged.empty() || !whole ||
+      (report.written.empty() && report.refused.empty())) {
     platform::messageBox(platform::kIconStop,
                          fromUtf8("Das Archiv ") + fileNameOf(archive) +
                              fromUtf8(" ist beschädigt.|Nicht alle Dateien konnten "

@@ -10,6 +10,7 @@
 #include "install/program_items.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 
 namespace mobi::install {
 
@@ -59,12 +60,15 @@ void runInstall(InstallerState& state, InstallView& view) {
         return;
       }
       lastDisk = dosfs::fileExists(marker);
-      if (!lastDisk && !state.abort &&
-          platform::messageBox(platform::kIconStop,
-                               fromUtf8("Bitte nächste Diskette einlegen!| |Please insert next "
-                                        "Disk!"),
-                               1, " &OK | &Abbruch ") == 2)
-        state.abort = true;
+      if (!lastDisk && !state.abort) {
+        int chosen = platform::messageBox(
+            platform::kIconStop,
+            fromUtf8("Bitte nächste Diskette einlegen!| |Please insert next Disk!"), 1,
+            " &OK | &Abbruch ");
+        // An automated run that has no more actions cannot change the diskette: it gives up
+        // instead of copying the same one for ever.
+        if (chosen == 2 || platform::EventQueue::instance().inputExhausted()) state.abort = true;
+      }
     }
     registerProgramItems(presentationRegistration(state.settings, registered));
     view.showCurrentFile("alle Dateien kopiert!");

@@ -113,6 +113,14 @@ void EventQueue::passTimeUntil(int64_t ms) {
   }
 }
 
+bool EventQueue::inputExhausted() {
+  Automation& automation = Automation::instance();
+  if (!automation.active() || automation.next()) return false;
+  if (!m_exhaustedTraced) trace("input exhausted");
+  m_exhaustedTraced = true;
+  return true;
+}
+
 void EventQueue::serveUntil(int64_t ms) {
   Clock& clock = Clock::instance();
   if (clock.isVirtual()) {

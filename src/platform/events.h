@@ -74,6 +74,9 @@ class EventQueue {
   void serveUntil(int64_t ms);
   // Processes what is pending and throws away every queued record.
   void discardAll();
+  // Automation: whether the input is used up, so that nothing will answer the user's side any
+  // more; traced once as "input exhausted". False when automation is off.
+  bool inputExhausted();
   // Throws away the queued repaint requests of one window: its picture is valid.
   void discardRepaints(int window);
 
