@@ -1,6 +1,7 @@
 #include "install/copy_pass.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "common/cp1252.h"
@@ -70,8 +71,41 @@ void expandCopiedArchive(const std::string& archive, const std::string& target, 
 
 }  // namespace
 
+namespace {
+
+// Programs of a package are ours for Linux under their DOS names: a copy of an executable file,
+// or one whose expanded content is a program, must be executable too, where it can be read.
+void keepExecutable(std::string_view source, std::string_view target) {
+  auto from = resolvePath(source);
+  auto to = resolvePath(target);
+  if (!from || !to) return;
+  std::error_code ec;
+  const fs::perms execBits = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  bool program = (fs::status(*from, ec).permissions() & execBits) != fs::perms::none;
+  if (!program) {
+    char magic[4] = {};
+    std::ifstream in(*to, std::ios::binary);
+    in.read(magic, sizeof magic);
+    program = std::string_view(magic, 4) ==
+                  "\x7F"
+                  "ELF" ||
+              std::string_view(magic, 2) == "#!";
+  }
+  if (!program) return;
+  fs::perms now = fs::status(*to, ec).permissions();
+  if (ec) return;
+  fs::perms add = fs::perms::none;
+  if ((now & fs::perms::owner_read) != fs::perms::none) add |= fs::perms::owner_exec;
+  if ((now & fs::perms::group_read) != fs::perms::none) add |= fs::perms::group_exec;
+  if ((now & fs::perms::others_read) != fs::perms::none) add |= fs::perms::others_exec;
+  fs::permissions(*to, add, fs::perm_options::add, ec);
+}
+
+}  // namespace
+
 long copyFile(std::string_view source, std::string_view target) {
   long result = platform::lzCopy(source, target);
+  if (result >= 0) keepExecutable(source, target);
   trace("copied " + Trace::quote(source) + " -> " + Trace::quote(target) + " " +
         std::to_string(result));
   return result;

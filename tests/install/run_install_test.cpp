@@ -182,6 +182,10 @@ TEST_F(Installation, OneDisketteWithAnArchiveAndACompressedFile) {
   EXPECT_FALSE(fs::exists(target("KURS.LZH"))) << "the copied archive is deleted";
   EXPECT_EQ(fileText(target("BILD.BM_")), "ausgepackt");
   EXPECT_TRUE(fs::exists(target("FERTIG.TXT"))) << "the marker stays";
+  EXPECT_NE(fs::status(target("MOBIPLAY.EXE")).permissions() & fs::perms::owner_exec,
+            fs::perms::none)
+      << "a program stays a program";
+  EXPECT_EQ(fs::status(target("KURS.PRX")).permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_EQ(
       matching(trace, "expanded "),
       Lines{"expanded \"C:\\\\WINDOWS\\\\KURS\\\\KURS.LZH\" -> \"C:\\\\WINDOWS\\\\KURS\\\\\" 2"});

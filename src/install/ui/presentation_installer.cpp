@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/snapshot.h"
 #include "platform/snapshot_qt.h"
+#include "platform/trace.h"
 
 namespace mobi::install::ui {
 
@@ -21,6 +22,8 @@ int presentationInstallerMain() {
 
   TitleScreen title({state.settings.titleLine1, state.settings.titleLine2});
   title.showOnScreen();
+  platform::trace("title " + platform::Trace::quote(state.settings.titleLine1) + " " +
+                  platform::Trace::quote(state.settings.titleLine2));
   state.sourceDirectory = sourceDirectory();
 
   InstallDialog dialog(
