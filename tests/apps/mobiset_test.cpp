@@ -121,6 +121,21 @@ TEST(Mobiset, AbbruchEndsWithoutInstalling) {
   EXPECT_FALSE(fs::exists(tmp.path() / "c/WINDOWS/MOBIEDIT"));
 }
 
+TEST(Mobiset, AfterAFailureTheDialogStaysForAnotherAttempt) {
+  TempDir tmp;
+  InstallEnvironment env(tmp);
+  // No end marker: the prompt comes, "&Abbruch" gives up, the warning leaves the dialog open.
+  fs::path disk = diskette(tmp.path() / "paket", {{"EINS.TXT", "1"}});
+  auto run = install(disk, "click 100\nanswer 2\nanswer 1\nclick 101\n");
+  EXPECT_EQ(run.exitCode, 0);
+  Lines boxes = matching(run.trace, "msgbox ");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].substr(boxes[0].size() - 4), "-> 2");
+  EXPECT_NE(boxes[1].find("text=\" ACHTUNG: W\xC3\xA4hrend des installierens|"), std::string::npos);
+  EXPECT_EQ(matching(run.trace, "ignored ").size(), 0u) << "click 101 reached the open dialog";
+  EXPECT_TRUE(fs::exists(tmp.path() / "c/WINDOWS/MOBIEDIT/EINS.TXT"));
+}
+
 TEST(Mobiset, TheExampleProjectInstallsAndItsMenuEntryPlaysIt) {
   TempDir tmp;
   // The example is built as the packager builds it: the final script and its index in one

@@ -361,3 +361,24 @@ TEST_F(Installation, FileNamesWithUmlautsAreCopied) {
   EXPECT_EQ(matching(trace, "copied \"A:\\\\\xC3\x9C").size(), 1u);
   EXPECT_EQ(trace.back(), kSuccess);
 }
+
+TEST_F(Installation, TheFieldNamesTheDirectoryOnItsDrive) {
+  fs::create_directories(tmp.path() / "d");
+  DriveTable::current().map('D', tmp.path() / "d");
+  disk(1, {{"EINS.TXT", "1"}, {"FERTIG.TXT", "FERTIG\r\n"}});
+  const struct {
+    const char* field;
+    const char* installed;  // below the test directory
+    const char* group;      // the directory the group is made with
+  } cases[] = {
+      {"D:\\KURSE\\", "d/KURSE", "D:\\\\KURSE"},
+      {" C:\\ ", "c/MOBIEDIT", "C:MOBIEDIT"},
+  };
+  for (auto& c : cases) {
+    Lines trace = install(c.field);
+    EXPECT_TRUE(fs::exists(tmp.path() / c.installed / "EINS.TXT")) << c.field;
+    EXPECT_EQ(matching(trace, "dde \"[CreateGroup"),
+              Lines{"dde \"[CreateGroup(Multimedia," + std::string(c.group) + ")]\" -> ack"});
+  }
+  DriveTable::current().unmap('D');
+}
