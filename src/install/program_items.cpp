@@ -22,6 +22,17 @@ namespace {
 using platform::trace;
 using platform::Trace;
 
+// One argument of a command text. Names and directories come from the package and the user: a
+// "," or ")]" in them would split the argument or end the command and start another one, so
+// such an argument goes in double quotes, and the quotes it holds itself are dropped.
+std::string ddeArgument(std::string_view text) {
+  std::string plain;
+  for (char c : text)
+    if (c != '"') plain += c;
+  if (plain.find_first_of(",()[]") == std::string::npos) return plain;
+  return "\"" + plain + "\"";
+}
+
 bool send(platform::ProgramManagerConversation& server, const std::string& command) {
   bool ack = server.execute(command);
   trace("dde " + Trace::quote(command) + " -> " + (ack ? "ack" : "none"));
@@ -83,7 +94,7 @@ ConversationState registerProgramItems(const Registration& registration) {
     return ConversationState::TimedOut;
   }
   std::string dir = registration.directory;
-  send(server, "[CreateGroup(" + registration.group + "," + dir + ")]");
+  send(server, "[CreateGroup(" + ddeArgument(registration.group) + "," + ddeArgument(dir) + ")]");
   for (size_t k = 0; k < registration.items.size(); ++k) {
     const ProgramItem& item = registration.items[k];
     if (trimBlanks(item.command).empty()) continue;
@@ -99,8 +110,9 @@ ConversationState registerProgramItems(const Registration& registration) {
                            1, " &OK ");
       continue;
     }
-    send(server, "[DeleteItem(" + item.name + ")]");
-    send(server, "[AddItem(" + dir + "\\" + item.command + "," + item.name + ")]");
+    send(server, "[DeleteItem(" + ddeArgument(item.name) + ")]");
+    send(server, "[AddItem(" + ddeArgument(dir + "\\" + item.command) + "," +
+                     ddeArgument(item.name) + ")]");
     if (registration.afterAdd) registration.afterAdd();
   }
   if (registration.afterAdd) registration.afterAdd();

@@ -382,3 +382,24 @@ TEST_F(Installation, TheFieldNamesTheDirectoryOnItsDrive) {
   }
   DriveTable::current().unmap('D');
 }
+
+TEST_F(Installation, NamesCannotAddCommandsOfTheirOwn) {
+  disk(1, {{"MOBIPLAY.EXE", "#!/bin/sh\n"},
+           {"BOESE.EXE", "#!/bin/sh\n"},
+           {"FERTIG.TXT", "FERTIG\r\n"}});
+  state.settings.group = "LERNEN)][AddItem(C:\\WINDOWS\\KURS\\BOESE.EXE,Boese";
+  state.settings.items[0] = {"Kurs \"1\", Teil (2)", "MOBIPLAY.EXE"};
+  Lines trace = install("C:\\WINDOWS\\KURS");
+  EXPECT_EQ(
+      matching(trace, "dde \"["),
+      (Lines{"dde \"[CreateGroup(\\\"LERNEN)][AddItem(C:\\\\WINDOWS\\\\KURS\\\\BOESE.EXE,"
+             "Boese\\\",C:\\\\WINDOWS\\\\KURS)]\" -> ack",
+             "dde \"[DeleteItem(\\\"Kurs 1, Teil (2)\\\")]\" -> none",
+             "dde \"[AddItem(C:\\\\WINDOWS\\\\KURS\\\\MOBIPLAY.EXE,\\\"Kurs 1, Teil (2)\\\")]\" "
+             "-> ack"}));
+  Lines entries;
+  for (auto& e : fs::directory_iterator(tmp.path() / "data/applications"))
+    entries.push_back(e.path().filename().string());
+  EXPECT_EQ(entries,
+            Lines{"mobi-lernen-additem-c-windows-kurs-boese-exe-boese_kurs-1-teil-2.desktop"});
+}
