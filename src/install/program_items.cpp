@@ -54,8 +54,9 @@ bool liesBelow(const fs::path& path, const fs::path& root) {
 }  // namespace
 
 std::string itemCommandRefusal(const std::string& directory, const std::string& command) {
+  // On a drive that is not there nothing can be reached, and the service finds no program.
   auto root = resolvePath(directory);
-  if (!root) return "drive";
+  if (!root) return {};
   std::string line = directory + "\\" + command;
   platform::NativeCommand native = platform::nativeCommandLine(line);
   // A program that is not there yet is judged by its written path.
@@ -66,7 +67,7 @@ std::string itemCommandRefusal(const std::string& directory, const std::string& 
     std::string_view written = trimBlanks(command);
     auto resolved =
         resolvePath(directory + "\\" + std::string(written.substr(0, written.find(' '))));
-    if (!resolved) return "drive";
+    if (!resolved) return {};
     program = *resolved;
   }
   return liesBelow(program, *root) ? std::string() : "outside";
