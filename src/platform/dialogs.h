@@ -25,6 +25,18 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
 // The file chooser for one pattern ("*.PRX"); an empty result means cancelled.
 std::string chooseFile(std::string_view pattern, std::string_view title);
 
+// The editor's file choosers: the filter "<label> (<pattern>)" and "Alle Dateien (*.*)"; open
+// asks for an existing file; save asks before overwriting and adds the pattern's last three
+// characters as the extension. An empty result means cancelled. Traced as the chooser above.
+struct FileDialogSpec {
+  std::string label;    // "Blatt"
+  std::string pattern;  // "*.BLT", or several: "*.BMP;*.DIP"
+  std::string title;    // "Blatt laden"
+  bool save = false;
+  bool allFiles = true;
+};
+std::string chooseFile(const FileDialogSpec& spec);
+
 // Called before every message box shows (the snapshots of an automated run); nullptr for none.
 void setBeforeMessageBoxHook(void (*hook)());
 

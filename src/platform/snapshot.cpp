@@ -33,20 +33,11 @@ void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDi
 
 void resetSnapshotNumbering() { g_number = 0; }
 
-std::string writeSnapshot() {
+namespace {
+
+std::string savePicture(const QImage& picture) {
   const std::string& dir = directory();
-  if (dir.empty()) return {};
-  QImage picture;
-  if (g_picture) {
-    picture = g_picture();
-  } else {
-    const RegisteredWindow* window = registeredWindow(kViewerWindow);
-    if (!window || !window->client) window = registeredWindow(kPresentationWindow);
-    // The widget draws itself and its children, so controls and the sub-window are in the
-    // picture.
-    if (window && window->client) picture = window->client->grab().toImage();
-  }
-  if (picture.isNull()) return {};
+  if (dir.empty() || picture.isNull()) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
@@ -57,6 +48,24 @@ std::string writeSnapshot() {
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;
+}
+
+}  // namespace
+
+std::string writeSnapshot() {
+  if (directory().empty()) return {};
+  if (g_picture) return savePicture(g_picture());
+  const RegisteredWindow* window = registeredWindow(kViewerWindow);
+  if (!window || !window->client) window = registeredWindow(kPresentationWindow);
+  if (!window || !window->client) return {};
+  return writeSnapshotOf(*window->client);
+}
+
+std::string writeSnapshotOf(QWidget& widget) {
+  if (directory().empty()) return {};
+  if (g_picture) return savePicture(g_picture());
+  // The widget draws itself and its children, so controls and the sub-window are in the picture.
+  return savePicture(widget.grab().toImage());
 }
 
 void installSnapshotHook() {

@@ -7,7 +7,8 @@
 
 namespace mobi::platform {
 
-// nullptr (the default) takes the presentation window or the picture viewer.
+// Every snapshot, of a dialog too, takes this picture; nullptr (the default) takes the
+// presentation window, the picture viewer or the dialog.
 void setSnapshotPicture(std::function<QImage()> picture);
 
 }  // namespace mobi::platform

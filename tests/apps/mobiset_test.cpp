@@ -107,7 +107,8 @@ TEST(Mobiset, WithoutInstallIniItInstallsTheDefaults) {
                    "dde \"[AddItem(C:\\\\WINDOWS\\\\MOBIEDIT\\\\MOBIPLAY.EXE,Multimedia "
                    "Runtime)]\" -> ack"}));
   EXPECT_TRUE(fs::exists(tmp.path() / "c/WINDOWS/MOBIEDIT/INSTALL.EXE"));
-  EXPECT_EQ(run.trace[run.trace.size() - 2], kSuccess);
+  EXPECT_EQ(run.trace[run.trace.size() - 3], kSuccess);
+  EXPECT_EQ(run.trace[run.trace.size() - 2], "dialog \"Installierung\" close -> \"&Installieren\"");
   EXPECT_EQ(run.trace.back(), "end");
 }
 
@@ -177,7 +178,7 @@ TEST(Mobiset, TheExampleProjectInstallsAndItsMenuEntryPlaysIt) {
   auto run = install(disk, "click 100\nanswer 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.trace[0], "title \"Der Wasserkreislauf\" \"Version 1.0\"");
-  EXPECT_EQ(run.trace[run.trace.size() - 2], kSuccess);
+  EXPECT_EQ(matching(run.trace, "msgbox icon=1"), Lines{kSuccess});
   fs::path installed = tmp.path() / "c/WINDOWS/WASSER";
   EXPECT_TRUE(fs::exists(installed / "WASSER.PRX"));
   EXPECT_FALSE(fs::exists(installed / "WASSER.LZH"));

@@ -1,12 +1,17 @@
 #include "install/ui/install_dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/cp1252.h"
+#include "platform/automation.h"
+#include "platform/dialog_driver.h"
 #include "platform/font.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
@@ -104,7 +109,7 @@ InstallDialog::InstallDialog(const DialogLayout& layout, QWidget* owner) : QDial
       }
     }
     w->setGeometry(px(c));
-    w->setProperty("controlId", c.id);
+    w->setProperty(kControlIdProperty, c.id);
     if (c.kind == Kind::Icon || c.kind == Kind::Text) w->setFocusPolicy(Qt::NoFocus);
     m_controls[c.id] = w;
     if (c.id == layout.focusId) focus = w;
@@ -125,6 +130,26 @@ InstallDialog::InstallDialog(const DialogLayout& layout, QWidget* owner) : QDial
     move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
   }
   if (focus) focus->setFocus();
+  // An automated run finds the directory field under the text above it, and reads the current
+  // file under the text before it.
+  if (QWidget* field = control(kDirectoryField))
+    if (QWidget* label = control(kTargetLabel))
+      platform::setDialogLabel(*field,
+                               trimmed(platform::fromQt(qobject_cast<QLabel*>(label)->text())));
+  if (QWidget* current = control(kCurrentFile))
+    if (auto* label = qobject_cast<QLabel*>(control(kFileLabel)))
+      platform::setDialogValueKey(*current, platform::fromQt(label->text()));
+  // The buttons also answer to their ids ("click 100").
+  platform::Automation::instance().addDelivery(
+      [self = QPointer<InstallDialog>(this)](const platform::InputAction& a) {
+        if (!self || !self->isVisible() || a.type != platform::InputAction::Type::Click)
+          return false;
+        auto* button = qobject_cast<QAbstractButton*>(self->control(a.number));
+        if (!button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+      },
+      true);
 }
 
 QWidget* InstallDialog::control(int id) const {

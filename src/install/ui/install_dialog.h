@@ -34,6 +34,9 @@ struct DialogLayout {
   int focusId = 100;
 };
 
+// The property that holds a control's id.
+inline constexpr const char* kControlIdProperty = "controlId";
+
 inline constexpr int kInstallButton = 100;
 inline constexpr int kAbortButton = 101;
 inline constexpr int kIconControl = 106;

@@ -5,9 +5,9 @@
 #include "install/run_install.h"
 #include "install/ui/install_dialog.h"
 #include "install/ui/installer_screen.h"
-#include "install/ui/run_dialog.h"
 #include "install/ui/title_screen.h"
 #include "platform/beep.h"
+#include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
 #include "platform/snapshot.h"
 #include "platform/snapshot_qt.h"
@@ -36,7 +36,7 @@ int presentationInstallerMain() {
   });
   platform::setSnapshotPicture([&] { return installerScreenPicture(title, dialog); });
   platform::installSnapshotHook();
-  runInstallerDialog(dialog);
+  platform::runDialog(dialog);
   platform::setSnapshotPicture(nullptr);
   return 0;
 }
