@@ -205,3 +205,84 @@ TEST(Mobiset, TheExampleProjectInstallsAndItsMenuEntryPlaysIt) {
   EXPECT_NE(played.find("start \"WASSER.PRX\""), std::string::npos) << played;
   EXPECT_NE(played.find("jump \"START\" found"), std::string::npos) << played;
 }
+
+TEST(Mobiset, APackageOnThreeDiskettesAsksTwiceForTheNext) {
+  TempDir tmp;
+  fs::path one = diskette(tmp.path() / "disk1", {{"EINS.TXT", "1"}});
+  fs::path two = tmp.path() / "disk2", three = tmp.path() / "disk3";
+  fs::create_directories(two);
+  fs::create_directories(three);
+  std::ofstream(two / "ZWEI.TXT") << "2";
+  std::ofstream(three / "DREI.TXT") << "3";
+  std::ofstream(three / "FERTIG.TXT") << "FERTIG\r\n";
+  InstallEnvironment env(tmp, ";A=" + one.string());
+  // The diskette changes while the prompt waits.
+  auto run =
+      install(one, "click \"&Installieren\"\ndrive A \"" + two.string() +
+                       "\"\nanswer 1\ndrive A \"" + three.string() + "\"\nanswer 1\nanswer 1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(matching(run.trace, "msgbox icon=3").size(), 2u);
+  Lines copied = matching(run.trace, "copied \"A:\\\\");
+  EXPECT_EQ(
+      std::count_if(copied.begin(), copied.end(),
+                    [](const std::string& l) { return l.find("ZWEI.TXT") != std::string::npos; }),
+      1);
+  for (const char* name : {"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "FERTIG.TXT"})
+    EXPECT_TRUE(fs::exists(tmp.path() / "c/WINDOWS/MOBIEDIT" / name)) << name;
+  EXPECT_EQ(matching(run.trace, "msgbox icon=1"), Lines{kSuccess});
+}
+
+TEST(Mobiset, TheDirectoryFieldAndTheExampleSettings) {
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "d");
+  InstallEnvironment env(tmp, ";D=" + (tmp.path() / "d").string());
+  fs::path disk =
+      diskette(tmp.path() / "paket",
+               {{"INSTALL.INI",
+                 "TITEL\r\n2\r\nMein Kurs\r\nVersion 1.0\r\nDDE\r\n2\r\nMein Kurs\r\n"
+                 "MOBIPLAY.EXE KURS.PRX\r\nVERZEICHNIS\r\n1\r\nKURS\r\nGRUPPE\r\n1\r\nLERNEN\r\n"},
+                {"MOBIPLAY.EXE", "#!/bin/sh\n"},
+                {"FERTIG.TXT", "FERTIG\r\n"}});
+  const struct {
+    const char* field;
+    const char* installed;  // below the test directory
+    const char* dde;        // the installation directory as the commands name it
+  } cases[] = {
+      {"C:\\WINDOWS\\KURS", "c/WINDOWS/KURS", "C:\\\\WINDOWS\\\\KURS"},
+      {"D:\\KURSE\\", "d/KURSE", "D:\\\\KURSE"},
+      {"C:\\", "c/KURS", "C:KURS"},
+  };
+  for (auto& c : cases) {
+    std::string field;
+    for (const char* p = c.field; *p; ++p)
+      field += *p == '\\' ? std::string("\\\\") : std::string(1, *p);
+    auto run = install(
+        disk, "type \"Installiert nach:\" \"" + field + "\"\nclick \"&Installieren\"\nanswer 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The field shows the Windows directory and the default directory at first.
+    EXPECT_EQ(matching(run.trace, "dialogstate ").front(),
+              "dialogstate \"Installierung\" \"File:\"=\"\" \"Installiert "
+              "nach:\"=\"C:\\\\WINDOWS\\\\KURS\"");
+    EXPECT_TRUE(fs::exists(tmp.path() / c.installed / "MOBIPLAY.EXE")) << c.field;
+    EXPECT_TRUE(matching(run.trace, "msgbox icon=3").empty()) << "one diskette, no prompt";
+    const std::string dir = c.dde;
+    EXPECT_EQ(matching(run.trace, "dde \"["),
+              (Lines{"dde \"[CreateGroup(LERNEN," + dir + ")]\" -> ack",
+                     matching(run.trace, "dde \"[DeleteItem(Mein Kurs)]\"").at(0),
+                     "dde \"[AddItem(" + dir + "\\\\MOBIPLAY.EXE KURS.PRX,Mein Kurs)]\" -> ack"}))
+        << c.field;
+    EXPECT_EQ(matching(run.trace, "msgbox icon=1"), Lines{kSuccess});
+  }
+}
+
+TEST(Mobiset, WithoutAProgramGroupServiceTheInstallationStillSucceeds) {
+  TempDir tmp;
+  InstallEnvironment env(tmp);
+  std::ofstream(tmp.path() / "nicht-schreibbar") << "";
+  setenv("XDG_DATA_HOME", (tmp.path() / "nicht-schreibbar").c_str(), 1);
+  fs::path disk = diskette(tmp.path() / "paket", {{"FERTIG.TXT", "FERTIG\r\n"}});
+  auto run = install(disk, "click \"&Installieren\"\nanswer 1\n");
+  EXPECT_EQ(matching(run.trace, "dde "), Lines{"dde \"initiate PROGMAN\" -> none"});
+  EXPECT_TRUE(matching(run.trace, "desktop ").empty());
+  EXPECT_EQ(matching(run.trace, "msgbox icon=1"), Lines{kSuccess});
+}
