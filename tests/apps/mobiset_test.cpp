@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QString>
+
 #include "apps/program_runner.h"
 #include "platform/archive.h"
 #include "support/temp_dir.h"
@@ -285,4 +288,20 @@ TEST(Mobiset, WithoutAProgramGroupServiceTheInstallationStillSucceeds) {
   EXPECT_EQ(matching(run.trace, "dde "), Lines{"dde \"initiate PROGMAN\" -> none"});
   EXPECT_TRUE(matching(run.trace, "desktop ").empty());
   EXPECT_EQ(matching(run.trace, "msgbox icon=1"), Lines{kSuccess});
+}
+
+TEST(Mobiset, SnapshotsShowTheTitleScreenWithTheDialog) {
+  TempDir tmp;
+  InstallEnvironment env(tmp);
+  fs::path disk = diskette(tmp.path() / "paket", {{"FERTIG.TXT", "FERTIG\r\n"}});
+  std::string relative = fs::relative(disk, fs::path(MOBI_PROGRAM_DIR)).string();
+  std::string shots = (tmp.path() / "bilder").string();
+  auto run = runProgram(relative + "/INSTALL.EXE", disk.string(),
+                        {"--virtual-time", "--snapshot", shots}, "click \"&Abbruch\"\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  QImage picture(QString::fromStdString(shots + "/0001.png"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.pixel(0, 1), qRgb(0, 0, 255)) << "the top band";
+  // The light grey dialog in the middle of the screen.
+  EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2 + 60), qRgb(192, 192, 192));
 }
