@@ -274,6 +274,11 @@ TEST(Archive, DamagedMembersLeaveNoFileBehind) {
   for (auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"GUT.TXT"}));
 
+  // The same truncated archive as a file ends too: skipping past its end fails at once.
+  fs::create_directories(tmp.path() / "aus");
+  std::string file = tmp.write("KURZ.LZH", good + member("KURZ.TXT", text).substr(0, 300));
+  EXPECT_EQ(expandArchive(file, tmp.str() + "/aus").written, (std::vector<std::string>{"GUT.TXT"}));
+
   EXPECT_FALSE(expandArchive(tmp.str() + "/FEHLT.LZH", tmp.str()).archiveRead);
   EXPECT_FALSE(expandArchiveBytes(good, tmp.str() + "/fehlt").archiveRead);
 }
