@@ -110,21 +110,38 @@ DriveTable DriveTable::fromEnvironment() {
   }
   // The current drive is the one whose root holds the working directory most closely.
   std::error_code ec;
-  fs::path cwd = fs::current_path(ec);
-  size_t best = 0;
-  for (auto& [letter, root] : table.m_roots) {
+  if (char letter = table.closestDrive(fs::current_path(ec)).first) table.m_currentDrive = letter;
+  return table;
+}
+
+std::pair<char, size_t> DriveTable::closestDrive(const fs::path& native) const {
+  std::pair<char, size_t> best{0, 0};
+  std::string c = native.lexically_normal().string();
+  for (auto& [letter, root] : m_roots) {
     std::string r = root.lexically_normal().string();
-    std::string c = cwd.string();
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
     // A root holds the directory itself and what lies below it: "/media/cd" does not hold
     // "/media/cdrom".
     const bool holds = c.compare(0, r.size(), r) == 0 &&
                        (c.size() == r.size() || r.ends_with('/') || c[r.size()] == '/');
-    if (holds && r.size() > best) {
-      best = r.size();
-      table.m_currentDrive = letter;
+    if (holds && (best.first == 0 || r.size() > best.second)) best = {letter, r.size()};
+  }
+  return best;
+}
+
+std::string DriveTable::dosPathOf(const fs::path& native) const {
+  auto [letter, length] = closestDrive(native);
+  std::string c = native.lexically_normal().string();
+  if (!letter) return fromUtf8(c);
+  std::string dos = std::string(1, letter) + ":\\";
+  for (char ch : c.substr(length)) {
+    if (ch == '/') {
+      if (dos.back() != '\\') dos += '\\';
+    } else {
+      dos += ch;
     }
   }
-  return table;
+  return fromUtf8(dos);
 }
 
 DriveTable& DriveTable::current() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mobi {
@@ -46,7 +47,15 @@ class DriveTable {
   char currentDrive() const { return m_currentDrive; }
   bool setCurrentDrive(char letter);
 
+  // The DOS path of a native path: the drive whose root holds it most closely, then the rest
+  // with "\" between the components ("/home/anna" on C: = "/" is "C:\home\anna"). Native
+  // text when no drive holds it.
+  std::string dosPathOf(const std::filesystem::path& native) const;
+
  private:
+  // The drive whose root holds a native path most closely and the length of that root.
+  std::pair<char, size_t> closestDrive(const std::filesystem::path& native) const;
+
   std::map<char, std::filesystem::path> m_roots;
   std::map<char, uint64_t> m_capacities;
   char m_currentDrive = 'C';
