@@ -308,6 +308,10 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
                           "jump \"ENDE\" found",
                           "end"}));
   EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), kQuit + "1"), tour.trace.end());
+  // The rain sheet's animation record "MCI_2=360,60,620,260,..." names its corners.
+  for (const char* put : {"media \"PUT SOFTVIDEO destination at 360 60 260 200\" -> 0 \"\"",
+                          "media \"PUT SOFTVIDEO destination at 0 0 260 200\" -> 0 \"\""})
+    EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), put), tour.trace.end()) << put;
   // "Weiter" ends the running text of the title sheet, and every sheet comes in with its effect.
   Lines effects;
   for (const std::string& line : tour.trace)
