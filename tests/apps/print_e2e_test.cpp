@@ -45,7 +45,7 @@ TEST(PrintEndToEnd, TheExampleFormPrintsIntoPageImages) {
   const std::string out = (dir.path() / "ausdruck").string();
   auto run =
       runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "--print-to", out, "DRUCK.PRX"},
-                 "answer 1\nanswer 1\nanswer 1\nanswer 1\n");
+                 dir.read("headless.input"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(has(run.trace, "printdialog -> \"image " + out + "\"")) << run.output;
   EXPECT_TRUE(has(run.trace, "print \"ZEP-Multimeadia\" pages=2 sent=2"));
