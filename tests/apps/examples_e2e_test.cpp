@@ -32,10 +32,16 @@ bool any(const Lines& lines, const std::string& part) {
                      [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// Plays a copy of the example's folder as it is checked out and built, so that parallel runs
+// and the player's files leave the source tree alone; the print run writes its pages to `out`.
 mobi::test::ProgramRun play(const std::string& example, const std::string& script,
                             const std::string& input, const TempDir& out) {
-  return runProgram("MOBIPLAY.EXE", (kExamples / example).string(),
-                    {"--virtual-time", "--print-to", out.str(), script}, input);
+  TempDir copy;
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples / example))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+  return runProgram("MOBIPLAY.EXE", copy.str(), {"--virtual-time", "--print-to", out.str(), script},
+                    input);
 }
 
 }  // namespace
@@ -51,6 +57,7 @@ TEST(Examples, EachPlaysAsCheckedOutWithItsHeadlessInput) {
     EXPECT_EQ(run.exitCode, 0) << example << "\n" << run.output;
     EXPECT_FALSE(any(run.trace, "LAUFZEITFEHLER")) << example;
     EXPECT_FALSE(any(run.trace, "input exhausted")) << example << ": the input ends before the run";
+    ASSERT_FALSE(run.trace.empty()) << example;
     EXPECT_EQ(run.trace.back(), "end") << example;
   }
 }
@@ -63,10 +70,10 @@ TEST(Examples, NeinSkipsTheChaptersAndThePrinting) {
   EXPECT_TRUE(any(start.trace, "jump \"OHNEKAPITEL\" found"));
   EXPECT_FALSE(any(start.trace, "Kapitel 1"));
   EXPECT_TRUE(any(start.trace, "Kapitel 3"));
-  EXPECT_EQ(start.trace.back(), "end");
+  EXPECT_EQ(start.trace.empty() ? "" : start.trace.back(), "end");
 
   auto druck = play("druck", "DRUCK.PRX", "click 2\nclick 4\nanswer 1\nanswer 1\n", out);
   EXPECT_FALSE(any(druck.trace, "printdialog")) << druck.output;
   EXPECT_TRUE(any(druck.trace, "text=\"Fertig.\""));
-  EXPECT_EQ(druck.trace.back(), "end");
+  EXPECT_EQ(druck.trace.empty() ? "" : druck.trace.back(), "end");
 }
