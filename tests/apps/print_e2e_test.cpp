@@ -153,7 +153,9 @@ class XServer {
 // before is on it, although no wait has shown the window since.
 TEST(PrintEndToEnd, HardcopyFromTheScreenShowsWhatWasJustDrawn) {
   XServer x;
-  if (!x.running()) GTEST_SKIP() << "no Xvfb";
+  if (!x.running())
+    GTEST_SKIP() << "needs a real X server: Xvfb is missing or did not start "
+                    "(scripts/install-deps installs it)";
   TempDir dir;
   dir.write("H.PRX",
             "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"

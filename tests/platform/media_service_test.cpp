@@ -88,7 +88,9 @@ class MediaServiceTest : public testing::TestWithParam<TimeMode> {
   std::string send(const std::string& command, uint32_t* code = nullptr) {
     MediaResult r = service->sendCommand(command);
     if (code) *code = r.code;
-    if (!r.ok()) EXPECT_TRUE(r.text.empty());
+    if (!r.ok()) {
+      EXPECT_TRUE(r.text.empty());
+    }
     return r.text;
   }
   std::string ok(const std::string& command) {
