@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/console_messages.h"
 #include "platform/dialogs.h"
 #include "platform/program_icon_qt.h"
 
@@ -16,6 +17,7 @@ struct Application::Impl {
 };
 
 Application::Application(int& argc, char** argv, const std::string& name) {
+  quietPlatformNotices();
   m_impl = std::make_unique<Impl>(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setWindowIcon(programIcon());
