@@ -283,7 +283,9 @@ TEST_P(MediaServiceTest, AnimationPlaysInTheServicesOwnWindow) {
   EXPECT_TRUE(service->isOwnWindow(handle));
   // The window comes up where its owner places it, not first in its own size at the corner.
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->windowTitle() == "anim.flc") EXPECT_FALSE(w->isVisible()) << "shown before placed";
+    if (w->windowTitle() == "anim.flc") {
+      EXPECT_FALSE(w->isVisible()) << "shown before placed";
+    }
   }
   EXPECT_TRUE(service->moveOwnWindow(handle, 40, 30, 32, 24));
   EXPECT_TRUE(service->raiseOwnWindow(handle));
