@@ -72,6 +72,8 @@ bool openHelp(std::string_view file, std::string_view keyword) {
     if (!keyword.empty()) browser->scrollToAnchor(qtText(keyword));
     browser->show();
     browser->raise();
+    // It takes the keyboard, so that Escape closes it at once.
+    browser->activateWindow();
     return true;
   }
   if (!dosfs::fileExists(file)) {
