@@ -105,7 +105,8 @@ void handleButton(Interpreter& in, const Arguments& args) {
   if (flags.controlsSuppressed || skippedWhileRepainting(in)) return;
   int kind = args.n(0);
   int x = args.n(1), y = args.n(2), width = args.n(3), height = args.n(4);
-  int id = args.n(5);
+  // Ids are the window system's 16 bits, unsigned: a large presentation numbers beyond 32767.
+  int32_t id = args.nL(5);
   std::string action = args.s(6);
   // A picture button carries the handles of its two pictures in place of a caption.
   std::string text = kind == 3 ? formatInt(args.p(7)) + "," + formatInt(args.p(8)) : args.s(7);

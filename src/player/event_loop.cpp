@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "player/interpreter.h"
+#include "player/media_controls.h"
 #include "player/window_events.h"
 
 namespace mobi::player {
@@ -39,6 +40,11 @@ bool EventLoop::handleNotification(const Event& e) {
   // Only controls of the presentation's windows and of the sub-window count.
   if (e.window < 22 || e.window > kPresentationWindow) return false;
   if (e.controlId < 0 || e.controlId >= kControlIds) return false;
+  // The buttons and the slider of a video are the player's own; a click on them is no action of
+  // the script, whose ids once ended below theirs.
+  if (e.controlId >= kPlayButton && e.controlId <= kPositionSlider &&
+      m_in.tables().controls[static_cast<size_t>(e.controlId)].empty())
+    return false;
   const std::string& entry = m_in.tables().controls[static_cast<size_t>(e.controlId)];
   if (isBox(entry))
     return jumpForSelection(e.controlId, platform::controlSelection(e.window, e.controlId));

@@ -3,10 +3,10 @@
 namespace mobi::player {
 
 void RunTables::reset() {
-  pictures.fill(0);
+  std::fill(pictures.begin(), pictures.end(), 0);
   paintBlocks.fill({});
   for (auto& c : controls) c.clear();
-  actionFields.fill({});
+  std::fill(actionFields.begin(), actionFields.end(), ActionField{});
   mainRange = {};
   subRange = {};
   for (auto& m : menu) m.clear();

@@ -5,12 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mobi::player {
 
-inline constexpr int kPictureSlots = 301;
+// The compiler numbers the pictures of graphic buttons and the controls across the whole
+// presentation, so a large one needs more than the 301 picture slots and the 1000 control ids of
+// old: the tables take every slot a 16-bit slot argument names and every id a control can have
+// on the window system. Scripts that fitted the old sizes run the same.
+inline constexpr int kPictureSlots = 32768;
 inline constexpr int kPaintBlocks = 100;
-inline constexpr int kControlIds = 1000;
+inline constexpr int kControlIds = 65536;
 inline constexpr int kMenuEntries = 251;
 
 struct ActionField {
@@ -36,10 +41,10 @@ class RunTables {
   void reset();
 
   // Picture slots hold 16-bit picture handles; 0 is empty.
-  std::array<int, kPictureSlots> pictures{};
+  std::vector<int> pictures = std::vector<int>(kPictureSlots, 0);
   std::array<PaintBlock, kPaintBlocks> paintBlocks{};
-  std::array<std::string, kControlIds> controls;
-  std::array<ActionField, kControlIds> actionFields{};
+  std::vector<std::string> controls = std::vector<std::string>(kControlIds);
+  std::vector<ActionField> actionFields = std::vector<ActionField>(kControlIds);
   IdRange mainRange, subRange;
   std::array<std::string, kMenuEntries> menu;
   std::string indexName;

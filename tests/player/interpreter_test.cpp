@@ -154,7 +154,7 @@ TEST(Interpreter, TooManyArgumentsBeepAndSkipTheLine) {
   RunHarness h;
   std::string many = "ALERT(1,x,1,OK";
   for (int i = 0; i < 18; ++i) many += ",x";
-  h.writeScript("K.PRX", {many + ")", "GRAFIKPUT(301,0,0)", "ALERT(1,weiter,1,OK)"});
+  h.writeScript("K.PRX", {many + ")", "GRAFIKPUT(32768,0,0)", "ALERT(1,weiter,1,OK)"});
   EXPECT_EQ(h.run("K.PRX"), (Lines{"beep", "beep", alert("weiter")}));
 }
 
