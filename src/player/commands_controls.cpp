@@ -161,7 +161,7 @@ void handleButton(Interpreter& in, const Arguments& args) {
   if (platform::createControl(controlWindow(in), spec))
     traceCreate(id, kind, px, py, width, height, spec.text);
   markPaintedInEditView(in, controlWindow(in));
-  if (!flags.editView) platform::EventQueue::instance().processPending();
+  if (!flags.editView) platform::EventQueue::instance().processPendingNowAndThen();
 }
 
 void handleAddList(Interpreter& in, const Arguments& args) { addEntry(in, args); }
