@@ -125,13 +125,12 @@ void handleButton(Interpreter& in, const Arguments& args) {
   }
   if (id < 0 || id >= kControlIds) throw CommandFailure{};
   RunTables& tables = in.tables();
-  std::string& entry = tables.controls[static_cast<size_t>(id)];
+  std::string& entry = tables.control(id);
   entry = action;
 
   if (kind == 6) {
-    tables.actionFields[static_cast<size_t>(id)] = {
-        static_cast<int16_t>(px), static_cast<int16_t>(py), static_cast<int16_t>(px + width),
-        static_cast<int16_t>(py + height)};
+    tables.actionField(id) = {static_cast<int16_t>(px), static_cast<int16_t>(py),
+                              static_cast<int16_t>(px + width), static_cast<int16_t>(py + height)};
     tables.mainRange.widen(id);
     if (st.subWindowMode) tables.subRange.widen(id);
     traceCreate(id, kind, px, py, width, height, decodeText(text));

@@ -43,9 +43,9 @@ bool EventLoop::handleNotification(const Event& e) {
   // The buttons and the slider of a video are the player's own; a click on them is no action of
   // the script, whose ids once ended below theirs.
   if (e.controlId >= kPlayButton && e.controlId <= kPositionSlider &&
-      m_in.tables().controls[static_cast<size_t>(e.controlId)].empty())
+      m_in.tables().controlAt(e.controlId).empty())
     return false;
-  const std::string& entry = m_in.tables().controls[static_cast<size_t>(e.controlId)];
+  const std::string& entry = m_in.tables().controlAt(e.controlId);
   if (isBox(entry))
     return jumpForSelection(e.controlId, platform::controlSelection(e.window, e.controlId));
   // Check boxes, radio buttons and text boxes change only themselves.
@@ -58,7 +58,7 @@ bool EventLoop::pollFocusedBox() {
   const RunTables& tables = m_in.tables();
   for (int window : {kPresentationWindow, kSubWindow}) {
     int id = platform::focusedControl(window);
-    if (id < 0 || id >= kControlIds || !isBox(tables.controls[static_cast<size_t>(id)])) continue;
+    if (id < 0 || id >= kControlIds || !isBox(tables.controlAt(id))) continue;
     int s = platform::controlSelection(window, id);
     if (s == m_in.state().lastSelection) return false;
     return jumpForSelection(id, s);
@@ -79,11 +79,11 @@ bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
     int hit = -1;
     // Borders do not belong to a field, and the highest id wins where fields overlap.
     for (int id = std::max(range.low, 0); id <= range.high && id < kControlIds; ++id) {
-      const ActionField& f = tables.actionFields[static_cast<size_t>(id)];
+      const ActionField& f = tables.actionFieldAt(id);
       if (f.x1 < x && x < f.x2 && f.y1 < y && y < f.y2) hit = id;
     }
     if (hit >= 0) {
-      m_in.gotoLabel(tables.controls[static_cast<size_t>(hit)]);
+      m_in.gotoLabel(tables.controlAt(hit));
       return true;
     }
     // A left click ends a wait for any input; on an action field it jumps first, as above.

@@ -43,8 +43,15 @@ class RunTables {
   // Picture slots hold 16-bit picture handles; 0 is empty.
   std::vector<int> pictures = std::vector<int>(kPictureSlots, 0);
   std::array<PaintBlock, kPaintBlocks> paintBlocks{};
-  std::vector<std::string> controls = std::vector<std::string>(kControlIds);
-  std::vector<ActionField> actionFields = std::vector<ActionField>(kControlIds);
+  // The control table and the action fields, ids 0 to kControlIds - 1. They grow to the highest
+  // id made, so that a run starts without making sixty-five thousand empty entries; an id never
+  // made reads as empty.
+  std::string& control(int id);
+  const std::string& controlAt(int id) const;
+  ActionField& actionField(int id);
+  const ActionField& actionFieldAt(int id) const;
+  std::vector<std::string> controls;
+  std::vector<ActionField> actionFields;
   IdRange mainRange, subRange;
   std::array<std::string, kMenuEntries> menu;
   std::string indexName;

@@ -186,7 +186,7 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
   suppressed.flags().controlsSuppressed = true;
   suppressed.dispatch("BUTTON(0,10,100,80,25,2,WEITER,x)");
   EXPECT_EQ(platform::controlCount(30), 0);
-  EXPECT_TRUE(suppressed.tables().controls[2].empty());
+  EXPECT_TRUE(suppressed.tables().controlAt(2).empty());
 }
 
 TEST(Controls, ListSelectionJumpsOncePerChangeAlsoByArrowKeys) {
