@@ -87,9 +87,10 @@ void LabelAutomaton::addTransition(int32_t state, unsigned char byte, int32_t ta
   const size_t s = static_cast<size_t>(state);
   m_edges.push_back({target, m_firstEdge[s], state, byte});
   m_firstEdge[s] = static_cast<int32_t>(m_edges.size() - 1);
+  ++m_degree[s];
   if (m_table[s] != kNone) {
     if (inTable(byte)) m_tables[static_cast<size_t>(m_table[s])][byte - kTableFirst] = target;
-  } else if (++m_degree[s] >= kTableFrom) {
+  } else if (m_degree[s] >= kTableFrom) {
     m_table[s] = static_cast<int32_t>(m_tables.size());
     m_tables.emplace_back().fill(kNone);
     for (int32_t e = m_firstEdge[s]; e != kNone; e = m_edges[static_cast<size_t>(e)].next) {
@@ -185,30 +186,34 @@ void LabelAutomaton::compact() {
   // Each state becomes one run of words: its first line, its number of edges, then per edge the
   // byte and where the target's run begins. A lookup's step then reads one place in memory, and
   // states are laid out as they were made, so the states of one line's prefixes lie together.
+  // The lengths and links are done with: they hold where each state's run begins and how far
+  // it has been filled, which spares a load fresh memory of that size.
   const size_t states = m_length.size();
-  std::vector<uint32_t> edgeCount(states, 0);
-  for (const Edge& e : m_edges) ++edgeCount[static_cast<size_t>(e.source)];
-  std::vector<uint32_t> place(states);
+  const std::vector<int32_t>& edgeCount = m_degree;
+  std::vector<int32_t>& place = m_link;
+  std::vector<int32_t>& fill = m_length;
   size_t words = 0;
   for (size_t i = 0; i < states; ++i) {
-    place[i] = static_cast<uint32_t>(words);
+    place[i] = static_cast<int32_t>(words);
     words += 2 + 2 * static_cast<size_t>(edgeCount[i]);
   }
   m_code.assign(words, 0);
-  std::vector<uint32_t> fill(states);
   for (size_t i = 0; i < states; ++i) {
-    m_code[place[i]] = m_firstLine[i];
-    m_code[place[i] + 1] = edgeCount[i];
+    const size_t at = static_cast<size_t>(place[i]);
+    m_code[at] = m_firstLine[i];
+    m_code[at + 1] = static_cast<uint32_t>(edgeCount[i]);
     fill[i] = place[i] + 2;
   }
   for (const Edge& e : m_edges) {
-    uint32_t& at = fill[static_cast<size_t>(e.source)];
-    m_code[at++] = e.byte;
-    m_code[at++] = place[static_cast<size_t>(transition(e.source, e.byte))];
+    int32_t& at = fill[static_cast<size_t>(e.source)];
+    m_code[static_cast<size_t>(at++)] = e.byte;
+    m_code[static_cast<size_t>(at++)] =
+        static_cast<uint32_t>(place[static_cast<size_t>(transition(e.source, e.byte))]);
   }
   for (size_t b = 0; b < 256; ++b)
-    m_rootTargets[b] =
-        m_rootEdges[b] == kNone ? UINT32_MAX : place[static_cast<size_t>(m_rootEdges[b])];
+    m_rootTargets[b] = m_rootEdges[b] == kNone
+                           ? UINT32_MAX
+                           : static_cast<uint32_t>(place[static_cast<size_t>(m_rootEdges[b])]);
   // The building tables are of no further use.
   std::vector<int32_t>().swap(m_length);
   std::vector<int32_t>().swap(m_link);
