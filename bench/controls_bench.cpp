@@ -1,5 +1,6 @@
 // Building a sheet with many controls: hundreds of push buttons and then a list and a combo box
-// of ten thousand entries each, as BUTTON(, ADDLIST( and ADDCOMBO( lines make them.
+// of ten thousand entries each, as BUTTON(, ADDLIST( and ADDCOMBO( lines make them; and sheets of
+// 100 to 10 000 buttons alone, whose time should grow in step with their number.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,13 @@ void BM_SheetWithManyControls(benchmark::State& state) {
 BENCHMARK(BM_SheetWithManyControls)
     ->Args({800, 10000})
     ->Args({0, 10000})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({800, 0})
+    ->Args({1000, 0})
+    ->Args({3000, 0})
+    ->Args({10000, 0})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/controls_qt.h"
 #include "platform/events.h"
@@ -294,11 +295,14 @@ ControlKind controlKindOf(const QObject* control) {
 
 namespace {
 
-// The controls by window and id. A sheet with hundreds of buttons and a list of thousands of
-// entries looks its list up for every entry; a search through all children each time made such a
-// sheet take seconds to build.
-std::unordered_map<int64_t, QPointer<QWidget>>& controlIndex() {
-  static std::unordered_map<int64_t, QPointer<QWidget>> index;
+// The controls by window and id, in the order they were made: an id made twice in one window
+// names the first of the two as long as it lives, then the second. A sheet with thousands of
+// buttons and a list of thousands of entries looks its controls up for every line; every search
+// through the window's children made such a sheet take time growing with the square of its size.
+using ControlsById = std::unordered_map<int64_t, std::vector<QPointer<QWidget>>>;
+
+ControlsById& controlIndex() {
+  static ControlsById index;
   return index;
 }
 
@@ -306,11 +310,16 @@ int64_t indexKey(int window, int id) {
   return (static_cast<int64_t>(window) << 32) | static_cast<uint32_t>(id);
 }
 
-QWidget* indexedControl(int window, int id, const QWidget* client) {
-  auto it = controlIndex().find(indexKey(window, id));
-  if (it == controlIndex().end()) return nullptr;
-  QWidget* w = it->second.data();
-  return w && w->parentWidget() == client ? w : nullptr;
+void indexControl(int window, int id, QWidget* w) {
+  const int64_t key = indexKey(window, id);
+  controlIndex()[key].push_back(w);
+  // A control gone is gone from the index; its pointer is already null when this runs.
+  QObject::connect(w, &QObject::destroyed, [key] {
+    auto it = controlIndex().find(key);
+    if (it == controlIndex().end()) return;
+    std::erase_if(it->second, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    if (it->second.empty()) controlIndex().erase(it);
+  });
 }
 
 }  // namespace
@@ -318,16 +327,10 @@ QWidget* indexedControl(int window, int id, const QWidget* client) {
 QWidget* findControl(int window, int id) {
   QWidget* client = clientOf(window);
   if (!client) return nullptr;
-  if (QWidget* w = indexedControl(window, id, client)) return w;
-  for (QObject* child : client->children()) {
-    if (!child->isWidgetType() || !isControl(child)) continue;
-    if (controlIdOf(child) == id && controlWindowOf(child) == window) {
-      auto* w = static_cast<QWidget*>(child);
-      controlIndex()[indexKey(window, id)] = w;
-      return w;
-    }
-  }
-  controlIndex().erase(indexKey(window, id));
+  auto it = controlIndex().find(indexKey(window, id));
+  if (it == controlIndex().end()) return nullptr;
+  for (const QPointer<QWidget>& w : it->second)
+    if (w && w->parentWidget() == client) return w.data();
   return nullptr;
 }
 
@@ -374,14 +377,12 @@ bool createControl(int window, const ControlSpec& spec) {
   QWidget* client = clientOf(window);
   if (!client) return false;
   installControlAutomation();
-  // An id made twice in one window names the first of the two, as long as it lives.
-  QWidget* first = findControl(window, spec.id);
   QWidget* w = makeWidget(spec, client);
   if (!w) return false;
   w->setProperty(kIdProperty, spec.id);
   w->setProperty(kWindowProperty, window);
   w->setProperty(kKindProperty, static_cast<int>(spec.kind));
-  if (!first) controlIndex()[indexKey(window, spec.id)] = w;
+  indexControl(window, spec.id, w);
   if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox)
     w->setFont(spec.font ? qFont(*spec.font) : qFont(Font::system()));
   else

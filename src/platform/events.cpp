@@ -56,6 +56,16 @@ int64_t wallMs() {
 }
 }  // namespace
 
+void EventQueue::processPendingNowAndThen() {
+  // Each pass repaints what changed since the last: a new button alone costs a paint of its
+  // own, and a sheet of hundreds of buttons took as long to paint as to make.
+  constexpr int64_t kPassEveryMs = 10;
+  const int64_t now = wallMs();
+  if (now - m_lastPassMs < kPassEveryMs) return;
+  pumpWindowSystem();
+  m_lastPassMs = wallMs();
+}
+
 void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
   m_timeLimit = ms;
   m_limitTraced = false;

@@ -72,6 +72,11 @@ class EventQueue {
   // Lets time pass until the clock reaches ms (virtual: at once), serving the window system
   // meanwhile and leaving every record queued, as a polling wait for an answer does.
   void serveUntil(int64_t ms);
+  // The same for a command that runs many times in a row (a sheet making its controls): at most
+  // one pass every few milliseconds, so that what changed is drawn a few times during a long
+  // run of such lines rather than after each of them. What is left waits for the next pass, the
+  // next wait or the next processPending().
+  void processPendingNowAndThen();
   // Processes what is pending and throws away every queued record.
   void discardAll();
   // Automation: whether the input is used up, so that nothing will answer the user's side any
@@ -95,8 +100,9 @@ class EventQueue {
 
   std::deque<Event> m_fifo;
   std::optional<int64_t> m_timeLimit;
-  int64_t m_limitSetAtWallMs = 0;  // when the limit was set, on the wall clock
-  int64_t m_limitSpanMs = 0;       // and how far ahead of the clock it lay
+  int64_t m_limitSetAtWallMs = 0;        // when the limit was set, on the wall clock
+  int64_t m_limitSpanMs = 0;             // and how far ahead of the clock it lay
+  int64_t m_lastPassMs = INT64_MIN / 2;  // the last pass of processPendingNowAndThen()
   bool m_exhaustedTraced = false;
   bool m_limitTraced = false;
 };

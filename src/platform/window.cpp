@@ -21,7 +21,7 @@
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/keys_qt.h"
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 #include "platform/qt_text.h"
 #include "platform/scroll_action_qt.h"
 #include "platform/snapshot.h"
@@ -329,7 +329,7 @@ bool openWindow(int number, const WindowSpec& spec) {
   }
   installSnapshotHook();
   installWindowDeliveries();
-  if (number == kPresentationWindow) MediaService::instance().setWindowHost(&windowMediaHost());
+  if (number == kPresentationWindow) MediaModule::instance().setWindowHost(&windowMediaHost());
   auto owned = std::make_unique<Entry>();
   Entry* entry = owned.get();
   entry->spec = spec;

@@ -105,7 +105,8 @@ void handleButton(Interpreter& in, const Arguments& args) {
   if (flags.controlsSuppressed || skippedWhileRepainting(in)) return;
   int kind = args.n(0);
   int x = args.n(1), y = args.n(2), width = args.n(3), height = args.n(4);
-  int id = args.n(5);
+  // Ids are the window system's 16 bits, unsigned: a large presentation numbers beyond 32767.
+  int32_t id = args.nL(5);
   std::string action = args.s(6);
   // A picture button carries the handles of its two pictures in place of a caption.
   std::string text = kind == 3 ? formatInt(args.p(7)) + "," + formatInt(args.p(8)) : args.s(7);
@@ -124,13 +125,12 @@ void handleButton(Interpreter& in, const Arguments& args) {
   }
   if (id < 0 || id >= kControlIds) throw CommandFailure{};
   RunTables& tables = in.tables();
-  std::string& entry = tables.controls[static_cast<size_t>(id)];
+  std::string& entry = tables.control(id);
   entry = action;
 
   if (kind == 6) {
-    tables.actionFields[static_cast<size_t>(id)] = {
-        static_cast<int16_t>(px), static_cast<int16_t>(py), static_cast<int16_t>(px + width),
-        static_cast<int16_t>(py + height)};
+    tables.actionField(id) = {static_cast<int16_t>(px), static_cast<int16_t>(py),
+                              static_cast<int16_t>(px + width), static_cast<int16_t>(py + height)};
     tables.mainRange.widen(id);
     if (st.subWindowMode) tables.subRange.widen(id);
     traceCreate(id, kind, px, py, width, height, decodeText(text));
@@ -160,7 +160,7 @@ void handleButton(Interpreter& in, const Arguments& args) {
   if (platform::createControl(controlWindow(in), spec))
     traceCreate(id, kind, px, py, width, height, spec.text);
   markPaintedInEditView(in, controlWindow(in));
-  if (!flags.editView) platform::EventQueue::instance().processPending();
+  if (!flags.editView) platform::EventQueue::instance().processPendingNowAndThen();
 }
 
 void handleAddList(Interpreter& in, const Arguments& args) { addEntry(in, args); }

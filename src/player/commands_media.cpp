@@ -10,7 +10,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/controls.h"
 #include "platform/controls_pointer.h"
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 #include "platform/window.h"
 #include "player/arguments.h"
 #include "player/commands.h"
@@ -145,7 +145,7 @@ void playAnimation(Interpreter& in, int mode, const std::string& file, int x, in
     platform::Size client = platform::clientSize(kPresentationWindow);
     int left = static_cast<int>(std::trunc(std::min<double>(mouse.x, client.width - 1.2 * w)));
     int top = static_cast<int>(std::trunc(std::min<double>(mouse.y, client.height - 1.2 * h)));
-    platform::MediaService::instance().moveOwnWindow(driverWindow, left, top, w, h);
+    platform::MediaModule::instance().moveOwnWindow(driverWindow, left, top, w, h);
     loop.driverWindow = driverWindow;
     x = y = 0;
     sendMedia(putCommand(x, y, w, h));

@@ -55,6 +55,7 @@ void handleCloseWindow(Interpreter& in, const Arguments&) {
   RunTables& t = in.tables();
   WindowState& w = in.windows();
   for (int& handle : t.pictures) {
+    if (!handle) continue;
     w.pictures.free(handle);
     handle = 0;
   }

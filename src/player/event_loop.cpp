@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "player/interpreter.h"
+#include "player/media_controls.h"
 #include "player/window_events.h"
 
 namespace mobi::player {
@@ -39,7 +40,12 @@ bool EventLoop::handleNotification(const Event& e) {
   // Only controls of the presentation's windows and of the sub-window count.
   if (e.window < 22 || e.window > kPresentationWindow) return false;
   if (e.controlId < 0 || e.controlId >= kControlIds) return false;
-  const std::string& entry = m_in.tables().controls[static_cast<size_t>(e.controlId)];
+  // The buttons and the slider of a video are the player's own; a click on them is no action of
+  // the script, whose ids once ended below theirs.
+  if (e.controlId >= kPlayButton && e.controlId <= kPositionSlider &&
+      m_in.tables().controlAt(e.controlId).empty())
+    return false;
+  const std::string& entry = m_in.tables().controlAt(e.controlId);
   if (isBox(entry))
     return jumpForSelection(e.controlId, platform::controlSelection(e.window, e.controlId));
   // Check boxes, radio buttons and text boxes change only themselves.
@@ -52,7 +58,7 @@ bool EventLoop::pollFocusedBox() {
   const RunTables& tables = m_in.tables();
   for (int window : {kPresentationWindow, kSubWindow}) {
     int id = platform::focusedControl(window);
-    if (id < 0 || id >= kControlIds || !isBox(tables.controls[static_cast<size_t>(id)])) continue;
+    if (id < 0 || id >= kControlIds || !isBox(tables.controlAt(id))) continue;
     int s = platform::controlSelection(window, id);
     if (s == m_in.state().lastSelection) return false;
     return jumpForSelection(id, s);
@@ -73,11 +79,11 @@ bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
     int hit = -1;
     // Borders do not belong to a field, and the highest id wins where fields overlap.
     for (int id = std::max(range.low, 0); id <= range.high && id < kControlIds; ++id) {
-      const ActionField& f = tables.actionFields[static_cast<size_t>(id)];
+      const ActionField& f = tables.actionFieldAt(id);
       if (f.x1 < x && x < f.x2 && f.y1 < y && y < f.y2) hit = id;
     }
     if (hit >= 0) {
-      m_in.gotoLabel(tables.controls[static_cast<size_t>(hit)]);
+      m_in.gotoLabel(tables.controlAt(hit));
       return true;
     }
     // A left click ends a wait for any input; on an action field it jumps first, as above.

@@ -152,7 +152,8 @@ bool Interpreter::gotoLabel(std::string_view label) {
     if (platform::Trace::instance().active())
       platform::trace("jump " + platform::Trace::quote(text) + " " + outcome);
   };
-  if (auto offset = m_index.findLabel(text)) {
+  // An offset of the index counts only where it leads to its label; otherwise the scan decides.
+  if (auto offset = m_index.findLabelIn(text, m_reader.currentBytes())) {
     m_reader.seek(*offset);
     traceJump("found");
     return true;

@@ -1,9 +1,10 @@
 #include "player/label_index.h"
 
 #include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 
-#include <cstring>
 #include <filesystem>
 
 #include "common/cp1252.h"
@@ -28,8 +29,50 @@ void LabelIndex::setPath(std::string path) {
   m_size = -1;
 }
 
-bool LabelIndex::refresh() {
-  // The native name is found once; one stat per lookup then tells whether the file changed.
+namespace {
+
+// How long a found label trusts the file it was found in. A jump that lands on a line holding its
+// label is right whatever became of the file meanwhile; a stale offset is caught by that check.
+constexpr int64_t kTrustNs = 50'000'000;
+
+int64_t coarseNowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A label line as the interpreter and the index see it: bytes 0x00-0x0D dropped, blanks trimmed
+// at both ends, upper-cased.
+std::string normalLabelLine(std::string_view line) {
+  std::string kept;
+  kept.reserve(line.size());
+  for (char c : line)
+    if (static_cast<unsigned char>(c) > 0x0D) kept += upperChar(c);
+  size_t begin = kept.find_first_not_of(' ');
+  if (begin == std::string::npos) return {};
+  return kept.substr(begin, kept.find_last_not_of(' ') + 1 - begin);
+}
+
+// Offsets are 32-bit; a number beyond them saturates rather than wrapping to any place. The
+// compiler writes plain digits, read here at once; anything else goes to the number reader.
+int64_t offsetValue(std::string_view text) {
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int64_t value = 0;
+    for (char c : text) value = value * 10 + (c - '0');
+    return value;
+  }
+  return toInt32(parseNumber(text));
+}
+
+}  // namespace
+
+bool LabelIndex::refresh(bool fresh, bool& looked) {
+  const int64_t now = coarseNowNs();
+  if (m_loaded && !fresh && now - m_lookedAtNs < kTrustNs) return m_size >= 0;
+  looked = true;
+  m_lookedAtNs = now;
+  // The native name is found once; one stat per look then tells whether the file changed.
   struct stat info {};
   bool present = !m_native.empty() && ::stat(m_native.c_str(), &info) == 0;
   if (!present) {
@@ -47,14 +90,14 @@ bool LabelIndex::refresh() {
   m_size = size;
   m_stamp = stamp;
   m_joined.clear();
-  m_lineStarts.clear();
-  m_offsets.clear();
-  m_memo.clear();
-  m_gramStart.clear();
-  m_gramRecords.clear();
+  m_records.clear();
+  m_automaton.clear();
   if (size < 0) return false;
   auto bytes = dosfs::readFile(m_native);
-  if (!bytes) return false;
+  if (!bytes) {
+    m_automaton.finish();
+    return false;
+  }
 
   // Records of two lines; a record whose offset line is missing ends the index.
   std::string_view rest(*bytes);
@@ -67,100 +110,80 @@ bool LabelIndex::refresh() {
     return true;
   };
   std::string_view label, offset;
+  m_joined.reserve(bytes->size());
+  m_automaton.reserve(bytes->size() / 2);
   while (nextLine(label) && nextLine(offset)) {
-    m_lineStarts.push_back(m_joined.size());
-    for (char c : label)
-      if (c != '\n') m_joined += upperChar(c);
+    size_t begin = m_joined.size();
+    for (char c : label) m_joined += upperChar(c);
+    m_automaton.addLine(std::string_view(m_joined).substr(begin));
     m_joined += '\n';
-    // Offsets are 32-bit; a number beyond them saturates rather than wrapping to any place.
-    m_offsets.push_back(toInt32(parseNumber(offset)));
+    m_records.push_back(
+        {offsetValue(offset), static_cast<uint32_t>(begin), static_cast<uint32_t>(label.size())});
   }
-  buildGrams();
+  m_automaton.finish();
   return true;
 }
 
-namespace {
-
-constexpr size_t kGramBuckets = 1 << 16;
-
-size_t gramBucket(const char* p) {
-  uint32_t v = static_cast<unsigned char>(p[0]) << 16 | static_cast<unsigned char>(p[1]) << 8 |
-               static_cast<unsigned char>(p[2]);
-  return (v * 2654435761u) >> 16;
+std::string_view LabelIndex::recordLine(size_t record) const {
+  return std::string_view(m_joined).substr(m_records[record].lineBegin,
+                                           m_records[record].lineLength);
 }
 
-}  // namespace
-
-void LabelIndex::buildGrams() {
-  // For every three-byte piece, the records that contain it, in file order. A record holding the
-  // label holds all of its pieces, so the rarest piece names every candidate.
-  m_gramStart.assign(kGramBuckets + 1, 0);
-  std::vector<uint32_t> last(kGramBuckets, UINT32_MAX);
-  size_t records = m_offsets.size();
-  for (int pass = 0; pass < 2; ++pass) {
-    std::vector<uint32_t> fill;
-    if (pass == 1) {
-      for (size_t b = 0; b < kGramBuckets; ++b) m_gramStart[b + 1] += m_gramStart[b];
-      m_gramRecords.assign(m_gramStart[kGramBuckets], 0);
-      fill.assign(m_gramStart.begin(), m_gramStart.end() - 1);
-      last.assign(kGramBuckets, UINT32_MAX);
-    }
-    for (size_t r = 0; r < records; ++r) {
-      size_t begin = m_lineStarts[r];
-      size_t end = r + 1 < records ? m_lineStarts[r + 1] - 1 : m_joined.size() - 1;
-      for (size_t i = begin; i + 3 <= end; ++i) {
-        size_t b = gramBucket(m_joined.data() + i);
-        if (last[b] == r) continue;
-        last[b] = static_cast<uint32_t>(r);
-        if (pass == 0)
-          ++m_gramStart[b + 1];
-        else
-          m_gramRecords[fill[b]++] = static_cast<uint32_t>(r);
-      }
-    }
+std::optional<size_t> LabelIndex::findRecord(std::string_view label, bool& looked) {
+  if (m_path.empty()) return std::nullopt;
+  if (refresh(false, looked)) {
+    if (auto line = m_automaton.firstLineContaining(label)) return *line;
   }
+  // Not found: perhaps the file has changed since it was looked at last.
+  if (looked || !refresh(true, looked)) return std::nullopt;
+  if (auto line = m_automaton.firstLineContaining(label)) return *line;
+  return std::nullopt;
 }
 
 std::optional<int64_t> LabelIndex::findLabel(std::string_view label) {
-  if (m_path.empty() || !refresh()) return std::nullopt;
-  std::string key(label);
-  if (auto it = m_memo.find(key); it != m_memo.end()) return it->second;
-  std::optional<int64_t> result;
-  size_t records = m_offsets.size();
-  auto recordEnd = [&](size_t r) {
-    return r + 1 < records ? m_lineStarts[r + 1] - 1 : m_joined.size() - 1;
-  };
-  auto holds = [&](size_t r) {
-    size_t begin = m_lineStarts[r];
-    return memmem(m_joined.data() + begin, recordEnd(r) - begin, key.data(), key.size()) != nullptr;
-  };
-  if (key.size() >= 3 && !m_gramStart.empty()) {
-    size_t best = 0, bestCount = SIZE_MAX;
-    for (size_t i = 0; i + 3 <= key.size(); ++i) {
-      size_t b = gramBucket(key.data() + i);
-      size_t count = m_gramStart[b + 1] - m_gramStart[b];
-      if (count < bestCount) {
-        bestCount = count;
-        best = b;
-      }
-    }
-    for (size_t k = m_gramStart[best]; k < m_gramStart[best + 1]; ++k) {
-      if (holds(m_gramRecords[k])) {
-        result = m_offsets[m_gramRecords[k]];
-        break;
-      }
-    }
-  } else {
-    for (size_t r = 0; r < records; ++r) {
-      if (holds(r)) {
-        result = m_offsets[r];
-        break;
-      }
-    }
+  bool looked = false;
+  auto record = findRecord(label, looked);
+  if (!record) return std::nullopt;
+  return m_records[*record].offset;
+}
+
+bool LabelIndex::leadsToRecord(std::string_view script, size_t record) const {
+  const int64_t offset = m_records[record].offset;
+  if (offset < 1 || offset > static_cast<int64_t>(script.size())) return false;
+  // The offset is the first byte after the label line's line feed; a last line may end without.
+  size_t end = static_cast<size_t>(offset);
+  if (script[end - 1] == '\n')
+    --end;
+  else if (end != script.size())
+    return false;
+  std::string_view want = recordLine(record);
+  // A label line is short: a search back further than the record's line could reach is no use.
+  const size_t reach = want.size() + 256;
+  size_t from = end > reach ? end - reach : 0;
+  size_t lf = script.substr(from, end - from).rfind('\n');
+  if (lf == std::string_view::npos && from > 0) return false;
+  size_t begin = lf == std::string_view::npos ? 0 : from + lf + 1;
+  std::string_view line = script.substr(begin, end - begin);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // As the compiler writes them, the two lines are the same bytes; only other lines need the
+  // rules of the reader.
+  if (line.size() == want.size() && std::equal(line.begin(), line.end(), want.begin(),
+                                               [](char a, char b) { return upperChar(a) == b; }))
+    return true;
+  return normalLabelLine(line) == normalLabelLine(want);
+}
+
+std::optional<int64_t> LabelIndex::findLabelIn(std::string_view label, std::string_view script) {
+  bool looked = false;
+  auto record = findRecord(label, looked);
+  if (record && !leadsToRecord(script, *record) && !looked) {
+    // The file may have been replaced since it was looked at last; one fresh look.
+    record.reset();
+    if (refresh(true, looked))
+      if (auto line = m_automaton.firstLineContaining(label)) record = *line;
   }
-  if (m_memo.size() > 100000) m_memo.clear();
-  m_memo.emplace(std::move(key), result);
-  return result;
+  if (!record || !leadsToRecord(script, *record)) return std::nullopt;
+  return m_records[*record].offset;
 }
 
 }  // namespace mobi::player

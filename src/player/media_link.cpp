@@ -10,9 +10,9 @@ namespace mobi::player {
 
 namespace {
 
-platform::MediaService& service() {
-  static platform::MediaService& s = []() -> platform::MediaService& {
-    auto& instance = platform::MediaService::instance();
+platform::MediaModule& service() {
+  static platform::MediaModule& s = []() -> platform::MediaModule& {
+    auto& instance = platform::MediaModule::instance();
     instance.setErrorReporter([](const std::string& text) {
       platform::messageBox(platform::kIconExclamation, text, 1, " &OK ");
     });

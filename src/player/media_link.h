@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 
 namespace mobi::player {
 

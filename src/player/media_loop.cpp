@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/keys.h"
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 #include "platform/window.h"
 #include "player/interpreter.h"
 #include "player/media_controls.h"
@@ -31,7 +31,7 @@ double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); 
 // nothing due: the loop then waits for the user.
 std::optional<Event> waitForFrameOrEvent() {
   auto& queue = platform::EventQueue::instance();
-  auto& media = platform::MediaService::instance();
+  auto& media = platform::MediaModule::instance();
   int ms = media.msUntilNextFrame();
   std::optional<Event> e;
   if (ms < 0) {
@@ -47,7 +47,7 @@ std::optional<Event> waitForFrameOrEvent() {
 }  // namespace
 
 void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
-  auto& media = platform::MediaService::instance();
+  auto& media = platform::MediaModule::instance();
   if (o.driverWindow) media.raiseOwnWindow(o.driverWindow);
   bool paused = false;
   std::optional<double> last;

@@ -3,7 +3,7 @@
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/dialogs.h"
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 #include "platform/trace.h"
 #include "player/interpreter.h"
 #include "player/media_controls_pictures.h"
@@ -47,7 +47,7 @@ int playerMain(const std::string& commandLine) {
                              interpreter.openFailure(),
                          1, " &OK ");
   }
-  platform::MediaService::instance().shutdown();
+  platform::MediaModule::instance().shutdown();
   return 0;
 }
 

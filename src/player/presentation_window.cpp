@@ -111,7 +111,7 @@ void resetWindow(Interpreter& in) {
   makeMainCurrent(in);
   settleMessages();
   for (int id = std::max(0, t.mainRange.low); id <= t.mainRange.high && id < kControlIds; ++id)
-    t.actionFields[static_cast<size_t>(id)] = {};
+    t.actionField(id) = {};
   t.mainRange = {};
   st.subWindowX = 0;
   st.subWindowY = 0;

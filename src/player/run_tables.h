@@ -5,12 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mobi::player {
 
-inline constexpr int kPictureSlots = 301;
+// The compiler numbers the pictures of graphic buttons and the controls across the whole
+// presentation, so a large one needs more than the 301 picture slots and the 1000 control ids of
+// old: the tables take every slot a 16-bit slot argument names and every id a control can have
+// on the window system. Scripts that fitted the old sizes run the same.
+inline constexpr int kPictureSlots = 32768;
 inline constexpr int kPaintBlocks = 100;
-inline constexpr int kControlIds = 1000;
+inline constexpr int kControlIds = 65536;
 inline constexpr int kMenuEntries = 251;
 
 struct ActionField {
@@ -36,10 +41,17 @@ class RunTables {
   void reset();
 
   // Picture slots hold 16-bit picture handles; 0 is empty.
-  std::array<int, kPictureSlots> pictures{};
+  std::vector<int> pictures = std::vector<int>(kPictureSlots, 0);
   std::array<PaintBlock, kPaintBlocks> paintBlocks{};
-  std::array<std::string, kControlIds> controls;
-  std::array<ActionField, kControlIds> actionFields{};
+  // The control table and the action fields, ids 0 to kControlIds - 1. They grow to the highest
+  // id made, so that a run starts without making sixty-five thousand empty entries; an id never
+  // made reads as empty.
+  std::string& control(int id);
+  const std::string& controlAt(int id) const;
+  ActionField& actionField(int id);
+  const ActionField& actionFieldAt(int id) const;
+  std::vector<std::string> controls;
+  std::vector<ActionField> actionFields;
   IdRange mainRange, subRange;
   std::array<std::string, kMenuEntries> menu;
   std::string indexName;

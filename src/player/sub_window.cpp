@@ -37,7 +37,7 @@ bool openSubWindow(Interpreter& in) {
     platform::setWindowVisible(platform::kSubWindow, true);
   }
   for (int id = std::max(0, t.subRange.low); id <= t.subRange.high && id < kControlIds; ++id)
-    t.actionFields[static_cast<size_t>(id)] = {};
+    t.actionField(id) = {};
   t.subRange = {};
   w.bindSub();
   platform::Canvas& c = w.sub();

@@ -364,3 +364,38 @@ TEST(Mobiedit, SubWindowOpensAndReturns) {
                    alert("Im Unterfenster"), "jump \"WARTEN1X\" found", "jump \"AKTION_X1X\" found",
                    "jump \"FENSTER3X\" found", alert("Blatt zwei"), "input exhausted", "end"}));
 }
+
+TEST(Mobiedit, FiveThousandSheetsWithAButtonEachAreClickedThroughToTheLast) {
+  // The compiler numbers controls from 301 across the whole presentation: the button of the
+  // last sheet has id 5300, far beyond the thousand ids a player once took.
+  constexpr int kSheets = 5000;
+  TempDir dir;
+  Lines project{"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1"};
+  for (int k = 1; k <= kSheets; ++k) {
+    std::string name = "S" + std::to_string(k) + ".BLT";
+    dir.write(name, records({kWhite, kMain, "BUTTON0=20,40,120,70,Vor,system,,,,,,,,1,"}));
+    project.push_back(name);
+  }
+  dir.write("KURS.PRJ", records(project));
+  auto compiled = build(dir);
+  ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+
+  std::string input;
+  for (int k = 1; k <= kSheets; ++k) input += "click " + std::to_string(300 + k) + "\n";
+  input += "key escape\nanswer 1\n";
+  auto run = play(dir, input);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Lines want{"start \"out/KURS.PRX\"", "jump \"START\" found"};
+  for (int k = 1; k <= kSheets; ++k) {
+    want.push_back("jump \"AKTION_X" + std::to_string(k) + "X\" found");
+    want.push_back("jump \"FENSTER" + std::to_string(std::min(k + 1, kSheets)) + "X\" found");
+  }
+  want.push_back(kQuit + "1");
+  want.push_back("end");
+  // Where it went wrong, rather than ten thousand lines.
+  auto [got, expected] =
+      std::mismatch(run.trace.begin(), run.trace.end(), want.begin(), want.end());
+  EXPECT_TRUE(got == run.trace.end() && expected == want.end())
+      << "line " << (got - run.trace.begin()) << ": " << (got == run.trace.end() ? "(end)" : *got)
+      << " instead of " << (expected == want.end() ? "(end)" : *expected);
+}

@@ -157,3 +157,32 @@ TEST(Mobiplay, ExecStartsWhatTheScriptNames) {
     usleep(20000);
   EXPECT_NE(dir.read("gemacht.txt").find("info.txt"), std::string::npos);
 }
+
+TEST(Mobiplay, WithoutItsMediaModuleMediaCommandsFailAsWithoutAMultimediaSystem) {
+  // A player copied without the module beside it: every media command answers -1 with an empty
+  // text, so a video reports that no video system is installed and the script goes on.
+  TempDir dir;
+  std::filesystem::copy_file(std::string(MOBI_PROGRAM_DIR) + "/MOBIPLAY.EXE",
+                             dir.path() / "MOBIPLAY.EXE");
+  dir.write("FILM.AVI", "x");
+  dir.write("TON.WAV", "y");
+  writeScript(
+      dir, "K.PRX",
+      {"PLAYAVI(0,FILM.AVI,0,0,100,100)", "PLAYSOUND(0,TON.WAV)", "ALERT(1,weiter,1, &OK )"});
+  std::string program =
+      std::filesystem::relative(dir.path() / "MOBIPLAY.EXE", MOBI_PROGRAM_DIR).string();
+  auto run = runProgram(program, dir.str(), {"--virtual-time", "K.PRX"}, "answer 1\nanswer 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const Lines want{"start \"K.PRX\"", "media \"close all\" -> 0 \"\"",
+                   "media \"OPEN FILM.AVI TYPE AVIVIDEO ALIAS SOFTVIDEO\" -> 4294967295 \"\""};
+  ASSERT_GE(run.trace.size(), want.size());
+  EXPECT_EQ(Lines(run.trace.begin(), run.trace.begin() + 3), want);
+  EXPECT_EQ(run.trace[3].rfind(
+                "msgbox icon=3 default=1 buttons=\" &OK \" text=\"LAUFZEITFEHLER Nr. E7|", 0),
+            0u)
+      << run.trace[3];
+  EXPECT_EQ(run.trace[4], "media \"close all\" -> 4294967295 \"\"");
+  EXPECT_EQ(run.trace[5], "media \"open TON.WAV alias sound\" -> 4294967295 \"\"");
+  EXPECT_EQ(run.trace.back(), "end");
+  EXPECT_EQ(run.trace[run.trace.size() - 2], alert("weiter"));
+}

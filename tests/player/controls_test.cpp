@@ -39,6 +39,35 @@ TEST(Controls, PushButtonJumpsAndCheckBoxClickDoesNotEndTheWait) {
   EXPECT_TRUE(platform::controlChecked(30, 6));
 }
 
+TEST(Controls, IdsBeyondTheOldThousandJumpButTheVideoButtonsDoNot) {
+  // A large presentation numbers its controls far beyond 999, and beyond 32767 ids are still the
+  // window system's 16 bits. The ids of a video's buttons and slider stay the player's own.
+  ControlTestWindows windows;
+  RunHarness h;
+  h.writeScript("K.PRX", {"BUTTON(0,10,10,80,25,5300,EINS,a)", "BUTTON(0,10,40,80,25,65535,ZWEI,b)",
+                          "BUTTON(0,10,70,80,25,9991,,c)", "WAIT()", "ALERT(1,nie,1,OK)", "[EINS]",
+                          "WAIT()", "ALERT(1,nie,1,OK)", "[ZWEI]", "ALERT(1,da,1,OK)"});
+  player::Interpreter in;
+  Lines got = h.run("K.PRX", "click 9991\nclick 5300\nclick 65535\n", &in);
+  EXPECT_EQ(withoutCreates(got),
+            (Lines{"jump \"EINS\" found", "jump \"ZWEI\" found", alert("da")}));
+}
+
+TEST(Controls, AnIdMadeTwiceNamesTheFirstUntilItIsGone) {
+  ControlTestWindows windows;
+  platform::ControlSpec spec;
+  spec.id = 7;
+  spec.text = "erster";
+  ASSERT_TRUE(platform::createControl(30, spec));
+  spec.text = "zweiter";
+  ASSERT_TRUE(platform::createControl(30, spec));
+  EXPECT_EQ(platform::controlText(30, 7), "erster");
+  delete platform::findControl(30, 7);
+  EXPECT_EQ(platform::controlText(30, 7), "zweiter");
+  platform::destroyControl(30, 7);
+  EXPECT_FALSE(platform::controlExists(30, 7));
+}
+
 TEST(Controls, KindsTheirTableEntriesAndTexts) {
   ControlTestWindows windows;
   player::Interpreter in;
@@ -122,8 +151,8 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
   RunHarness h;
   h.writeScript("K.PRX",
                 {"BUTTON(4,10,10,80,80,1,L,)", "BUTTON(0,10,100,80,25,2,WEITER,x)",
-                 "BUTTON(0,1,1,1,1,1000,X,x)", "BUTTON(0,1,1,1,1,-1,X,x)",
-                 "BUTTON(3,1,1,1,1,3,X,1,301)", "WAIT()", "[WEITER]", "ALERT(1,nie,1,OK)"});
+                 "BUTTON(0,1,1,1,1,65536,X,x)", "BUTTON(0,1,1,1,1,-1,X,x)",
+                 "BUTTON(3,1,1,1,1,3,X,1,32768)", "WAIT()", "[WEITER]", "ALERT(1,nie,1,OK)"});
   player::Interpreter in;
   in.flags() = {.standalone = false, .askBeforeQuit = false, .editView = true};
   Lines got = h.run("K.PRX", "click 2\n", &in);
@@ -153,7 +182,7 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
   suppressed.flags().controlsSuppressed = true;
   suppressed.dispatch("BUTTON(0,10,100,80,25,2,WEITER,x)");
   EXPECT_EQ(platform::controlCount(30), 0);
-  EXPECT_TRUE(suppressed.tables().controls[2].empty());
+  EXPECT_TRUE(suppressed.tables().controlAt(2).empty());
 }
 
 TEST(Controls, ListSelectionJumpsOncePerChangeAlsoByArrowKeys) {

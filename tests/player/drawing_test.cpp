@@ -221,8 +221,8 @@ TEST_F(WindowTest, LoadedPicturesArePutAndMovedWithTheBackgroundRestored) {
   Lines got =
       runSheet({"COLOR(255,255)", "PBOX(0,0,100,100)", "GRAFIKLOAD(BLAU.BMP,1)",
                 "GRAFIKPUT(7,150,150)", "GRAFIKMOVE(1,0.1,0,0,60,0)",
-                "GRAFIKMOVE(1,0.1,30,30,30,30)", "GRAFIKPUT(1,200,200)", "GRAFIKPUT(301,0,0)"});
-  EXPECT_EQ(only(got, "beep"), (Lines{"beep"}));                 // slot 301 does not exist
+                "GRAFIKMOVE(1,0.1,30,30,30,30)", "GRAFIKPUT(1,200,200)", "GRAFIKPUT(32768,0,0)"});
+  EXPECT_EQ(only(got, "beep"), (Lines{"beep"}));                 // slot 32768 does not exist
   for (int x = 0; x < 100; ++x) ASSERT_EQ(at(x, 5), kRed) << x;  // the path is red again
   EXPECT_EQ(at(35, 35), kRed);
   EXPECT_EQ(at(155, 155), kWhite);  // slot 7 was never loaded

@@ -128,7 +128,7 @@ class CommandWithButton {
     EXPECT_EQ(in.reader().open(script), player::ScriptReader::OpenResult::Ok);
     std::string line;
     in.reader().readLine(line);
-    in.tables().controls[5] = "WEITER";
+    in.tables().control(5) = "WEITER";
     EXPECT_TRUE(m_list.split(line));
     platform::Clock::instance().setVirtual(true);
     auto& queue = platform::EventQueue::instance();

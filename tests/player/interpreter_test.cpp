@@ -52,6 +52,36 @@ TEST(Interpreter, MissingLabelKeepsThePositionAndScanFindsLabelsTheIndexLacks) {
                         "jump \"SPAET\" found", alert("da")}));
 }
 
+TEST(Interpreter, AnIndexOffsetCountsOnlyWhereItLeadsToItsLabel) {
+  // A compile that ended between writing the script and its index leaves a new script beside
+  // the old index; offsets of hand-made or damaged indexes may point anywhere. Each such jump
+  // goes where the scan finds the label, once, instead of into the middle of some line.
+  RunHarness h;
+  h.writeScript("K.PRX", {"GOTO(ZWEI)", "[EINS]", "ALERT(1,eins,1,OK)", "END()", "[ZWEI]",
+                          "ALERT(1,zwei,1,OK)", "GOTO(EINS)"});
+  h.writeScript(
+      "K.PRX",
+      {"ALERT(1,neu,1,OK)", "GOTO(ZWEI)", "ALERT(1,nie,1,OK)", "[ZWEI]", "ALERT(1,zwei,1,OK)",
+       "GOTO(EINS)", "ALERT(1,nie,1,OK)", "[EINS]", "ALERT(1,eins,1,OK)", "END()"},
+      false);
+  const Lines want{alert("neu"),          "jump \"ZWEI\" found", alert("zwei"),
+                   "jump \"EINS\" found", alert("eins"),         kQuit + " -> 1"};
+  EXPECT_EQ(h.run("K.PRX", "answer 1\nanswer 1\nanswer 1\nanswer 1\n"), want);
+
+  struct Case {
+    const char* offset;
+    const char* why;
+  };
+  for (const Case& c : {Case{"-1", "negative"}, Case{"-2147483648", "most negative"},
+                        Case{"0", "the start, after no label line"},
+                        Case{"99999", "beyond the end"}, Case{"20", "inside a line"}}) {
+    h.dir().write("K.INX",
+                  std::string("[ZWEI]\r\n") + c.offset + "\r\n[EINS]\r\n" + c.offset + "\r\n");
+    EXPECT_EQ(h.run("K.PRX", "answer 1\nanswer 1\nanswer 1\nanswer 1\n", nullptr, 20000), want)
+        << c.why;
+  }
+}
+
 TEST(Interpreter, EndAnsweredNoContinuesAfterUnterfesterWarten) {
   RunHarness h;
   h.writeScript("K.PRX", {"END()", "ALERT(1,nie,1,OK)", "[UNTERFESTER_WARTEN]",
@@ -124,7 +154,7 @@ TEST(Interpreter, TooManyArgumentsBeepAndSkipTheLine) {
   RunHarness h;
   std::string many = "ALERT(1,x,1,OK";
   for (int i = 0; i < 18; ++i) many += ",x";
-  h.writeScript("K.PRX", {many + ")", "GRAFIKPUT(301,0,0)", "ALERT(1,weiter,1,OK)"});
+  h.writeScript("K.PRX", {many + ")", "GRAFIKPUT(32768,0,0)", "ALERT(1,weiter,1,OK)"});
   EXPECT_EQ(h.run("K.PRX"), (Lines{"beep", "beep", alert("weiter")}));
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "player/argument_list.h"
 #include "player/command_table.h"
+#include "player/label_automaton.h"
 #include "player/label_index.h"
 #include "player/script_reader.h"
 #include "support/temp_dir.h"
@@ -118,6 +121,54 @@ TEST(LabelIndex, SubstringMatchFirstRecordWins) {
       std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
   EXPECT_EQ(index.findLabel("NEU"), 7);
   EXPECT_EQ(index.findLabel("FENSTER1X"), std::nullopt);
+}
+
+TEST(LabelIndex, AutomatonAnswersLikeASearchThroughEveryLine) {
+  // Numbered labels that share most of their pieces, short random ones over a few letters (many
+  // repeats, prefixes and overlaps), and the texts looked up: every piece of every line and
+  // pieces no line holds.
+  std::mt19937 random(7);
+  std::vector<std::string> lines;
+  for (int n : {1, 10, 11, 101, 2, 20, 1}) lines.push_back("[FENSTER" + std::to_string(n) + "X]");
+  for (int i = 0; i < 300; ++i) {
+    std::string line;
+    for (int k = int(random() % 9); k > 0; --k) line += "AB_1\xE4"[random() % 5];
+    lines.push_back(line);
+  }
+  LabelAutomaton automaton;
+  automaton.clear();
+  for (const std::string& line : lines) automaton.addLine(line);
+  automaton.finish();
+  std::vector<std::string> texts{"", "FENSTER1X", "FENSTER1", "X]", "[", "ZZ", "AAAAAAAAAA"};
+  for (const std::string& line : lines)
+    for (size_t from = 0; from < line.size(); ++from)
+      for (size_t n = 1; from + n <= line.size() && n <= 4; ++n)
+        texts.push_back(line.substr(from, n));
+  for (int i = 0; i < 500; ++i) {
+    std::string text;
+    for (int k = int(random() % 6) + 1; k > 0; --k) text += "AB_1\xE4"[random() % 5];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    std::optional<uint32_t> want;
+    for (size_t r = 0; r < lines.size() && !want; ++r)
+      if (lines[r].find(text) != std::string::npos) want = static_cast<uint32_t>(r);
+    ASSERT_EQ(automaton.firstLineContaining(text), want) << text;
+  }
+}
+
+TEST(LabelIndex, JumpOffsetsMustLeadToTheirLabel) {
+  TempDir dir;
+  const std::string script = "GOTO(B)\r\n[A]\r\nX\r\n  [b] \r\nY\r\n[C]";
+  dir.write("K.INX", "[A]\r\n14\r\n  [b] \r\n25\r\n[C]\r\n31\r\n[A2]\r\n9\r\n[D]\r\n-1\r\n");
+  LabelIndex index;
+  index.setPath((dir.path() / "K.INX").string());
+  EXPECT_EQ(index.findLabelIn("A", script), 14);
+  EXPECT_EQ(index.findLabelIn("B", script), 25);  // blanks and case as the scan sees them
+  EXPECT_EQ(index.findLabelIn("C", script), 31);  // the last line, without a line feed
+  EXPECT_EQ(index.findLabelIn("A2", script), std::nullopt);  // the line before is no [A2]
+  EXPECT_EQ(index.findLabelIn("D", script), std::nullopt);
+  EXPECT_EQ(index.findLabel("D"), -1);  // the index itself holds what it holds
 }
 
 TEST(LabelIndex, GarbageAndMissingFilesAreNoError) {
