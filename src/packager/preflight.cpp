@@ -10,7 +10,7 @@
 #include "editor/model/project_list.h"
 #include "editor/model/record.h"
 #include "platform/bitmap.h"
-#include "platform/media/media_service.h"
+#include "platform/media_module.h"
 
 namespace mobi::packager {
 
@@ -65,14 +65,14 @@ void checkJumps(std::string_view script, std::vector<std::string>& findings) {
 
 bool isMedia(int type) { return type == 3 || type == 4 || type == 5; }
 
-bool opensAsMedia(platform::MediaService& media, std::string_view path) {
+bool opensAsMedia(platform::MediaModule& media, std::string_view path) {
   if (!media.sendCommand("open " + std::string(path) + " alias MOBICHECK").ok()) return false;
   media.sendCommand("close MOBICHECK");
   return true;
 }
 
 void checkLinkedFiles(const PreflightInput& in, std::vector<std::string>& findings) {
-  std::unique_ptr<platform::MediaService> media;
+  platform::MediaModule& media = platform::MediaModule::instance();
   std::set<std::string> seen;
   std::map<std::string, std::string> byName;  // file name in the package -> file
   const bool oneDirectory = !(in.options & compiler::kOptionNoLinkedFiles);
@@ -92,10 +92,7 @@ void checkLinkedFiles(const PreflightInput& in, std::vector<std::string>& findin
     if (r.type == 2 && !upper.ends_with(".WMF")) {
       opens = static_cast<bool>(platform::loadPicture(found));
     } else if (isMedia(r.type)) {
-      if (!media)
-        media = std::make_unique<platform::MediaService>(
-            platform::MediaOptions{.soundFont = {}, .audioOutput = false});
-      opens = opensAsMedia(*media, found);
+      opens = opensAsMedia(media, found);
     } else {
       opens = dosfs::readFile(found).has_value();
     }

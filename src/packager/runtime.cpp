@@ -8,6 +8,7 @@
 #include "common/dospath.h"
 #include "packager/elf_runpath.h"
 #include "platform/bundled_runtime.h"
+#include "platform/media_module.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +101,11 @@ Runtime gatherRuntime(const PackagePlaces& places) {
   for (std::string_view program : {kPlayerProgram, kInstallerProgram})
     if (auto native = resolvePath(places.inProgram(program)); native && fs::exists(*native))
       objects.push_back(native->string());
+  // The player loads its media libraries from a module of its own at the first media command.
+  std::string module;
+  if (auto native = resolvePath(places.inProgram(platform::kMediaModuleFile));
+      native && fs::exists(*native))
+    objects.push_back(module = native->string());
   fs::path plugins = fs::path(platform::qtPluginDirectory()) / "platforms";
   std::error_code ec;
   for (const char* plugin : kPlatformPlugins)
@@ -112,7 +118,7 @@ Runtime gatherRuntime(const PackagePlaces& places) {
   std::string staging = places.inTemporary(kRuntimeStaging);
   std::vector<std::string> missing;
   for (const std::string& object : objects) {
-    if (object.find("/platforms/") != std::string::npos) carry(object);
+    if (object.find("/platforms/") != std::string::npos || object == module) carry(object);
     for (const std::string& library : neededLibraries(object, missing))
       carry(withOwnRunpath(library, staging));
   }

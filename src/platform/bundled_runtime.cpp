@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "common/system_dirs.h"
-#include "platform/media/midi_source.h"
+#include "platform/sound_font.h"
 
 namespace mobi::platform {
 
@@ -38,7 +38,7 @@ std::string qtTranslationDirectory() {
   return QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
 }
 
-std::string soundFontPath() { return MidiSynth::findSoundFont({}); }
+std::string soundFontPath() { return findSoundFont({}); }
 
 std::optional<std::string> programOutput(const std::string& program,
                                          const std::vector<std::string>& arguments, int timeoutMs) {

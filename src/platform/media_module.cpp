@@ -17,13 +17,11 @@ namespace mobi::platform {
 
 namespace {
 
-constexpr const char* kModuleName = "MOBIMEDIA.SO";
-
 using Entry = MediaBackend* (*)();
 
 Entry moduleEntry() {
   if (mobiMediaBackend) return mobiMediaBackend;
-  const std::string path = programDirectory() + "/" + kModuleName;
+  const std::string path = programDirectory() + "/" + kMediaModuleFile;
   // The module stays loaded until the program ends: its service lives as long.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {

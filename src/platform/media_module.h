@@ -16,6 +16,9 @@ namespace mobi::platform {
 
 class MediaBackend;
 
+// The module's file in the program directory; packages carry it beside the player.
+inline constexpr const char* kMediaModuleFile = "MOBIMEDIA.SO";
+
 // The result code of every command while there is no media module.
 inline constexpr uint32_t kMediaNoModule = 0xFFFFFFFF;
 
