@@ -28,7 +28,23 @@ struct InputAction {
     Close,
     File,
     Repaint,
-    Slider
+    Slider,
+    // The editor's own verbs: a menu entry by its texts, a toolbar button by its picture, the
+    // pointer over a button, the mouse at client coordinates of the active sheet window, the
+    // active sheet window, a sheet window's scroll bars, and the choosers of later steps.
+    MenuPath,
+    Toolbar,
+    Hover,
+    PointerPress,
+    PointerRelease,
+    Activate,
+    WindowScroll,
+    Colour,
+    Font,
+    Popup,
+    Cell,
+    Clipboard,
+    Crash
   };
   Type type = Type::Key;
   std::string source;  // the line as written, for the trace
@@ -42,6 +58,12 @@ struct InputAction {
   ScrollAction scroll = ScrollAction::LineDown;
   int thumb = 0;
   std::string path;  // file, Windows-1252
+  // The editor's verbs: menu title and entry, toolbar picture, font text, pop-up entry, cell or
+  // clipboard text (Windows-1252); cancelled for "colour cancel", "font ... cancel", "popup
+  // cancel".
+  std::string text;
+  std::string text2;
+  bool cancelled = false;
 };
 
 // Whoever owns windows and controls takes the actions that need them. It returns false when the
@@ -60,6 +82,8 @@ class Automation {
   bool active() const { return m_active; }
 
   const InputAction* next() const;
+  // Every action of the input file, for a program that checks its own verbs before it starts.
+  const std::vector<InputAction>& actions() const { return m_actions; }
   int64_t nextDueMs() const;
   // Takes the next action; `delivered` says whether it reached a target.
   InputAction take();

@@ -112,27 +112,63 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
   return chosen;
 }
 
+namespace {
+
+// An automated run answers a file dialog with its next action when that is `file`; any other
+// action leaves it cancelled.
+std::string automatedFileAnswer() {
+  Automation& automation = Automation::instance();
+  const InputAction* next = automation.next();
+  if (!next || next->type != InputAction::Type::File) return {};
+  waitForDue(automation.nextDueMs());
+  return automation.take().path;
+}
+
+void germanLabels(QFileDialog& dialog, bool save) {
+  dialog.setLabelText(QFileDialog::LookIn, qtText("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, qtText("Datei&name:"));
+  dialog.setLabelText(QFileDialog::FileType, qtText("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, qtText(save ? "&Speichern" : "\xD6&ffnen"));
+  dialog.setLabelText(QFileDialog::Reject, qtText("Abbrechen"));
+}
+
+}  // namespace
+
+std::string fileDialog(const FileDialogSpec& spec) {
+  EventQueue::instance().processPending();
+  std::string chosen;
+  if (Automation::instance().active()) {
+    chosen = automatedFileAnswer();
+  } else {
+    QStringList filters;
+    filters << qtText(spec.label + " (" + spec.pattern + ")");
+    filters << QStringLiteral("Alle Dateien (*.*)");
+    QFileDialog dialog(nullptr, qtText(spec.title));
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (spec.save && spec.pattern.size() >= 3)
+      dialog.setDefaultSuffix(qtText(spec.pattern.substr(spec.pattern.size() - 3)));
+    germanLabels(dialog, spec.save);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = fromUtf8(dialog.selectedFiles().front().toStdString());
+  }
+  trace("file " + Trace::quote(spec.pattern) + " -> " + Trace::quote(chosen));
+  return chosen;
+}
+
 std::string chooseFile(std::string_view pattern, std::string_view title) {
   EventQueue::instance().processPending();
   std::string chosen;
-  Automation& automation = Automation::instance();
-  if (automation.active()) {
-    const InputAction* next = automation.next();
-    if (next && next->type == InputAction::Type::File) {
-      waitForDue(automation.nextDueMs());
-      chosen = automation.take().path;
-    }
+  if (Automation::instance().active()) {
+    chosen = automatedFileAnswer();
   } else {
     QString filter = qtText(std::string(pattern)) + " (" + qtText(std::string(pattern)) + ")";
     QFileDialog dialog(nullptr, qtText(std::string(title)), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The user is spoken to in German everywhere, the chooser included.
-    dialog.setLabelText(QFileDialog::LookIn, qtText("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, qtText("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, qtText("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, qtText("\xD6&ffnen"));
-    dialog.setLabelText(QFileDialog::Reject, qtText("Abbrechen"));
+    germanLabels(dialog, false);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = fromUtf8(dialog.selectedFiles().front().toStdString());
   }

@@ -1,5 +1,6 @@
 #include "platform/snapshot.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -34,6 +35,10 @@ std::string writeSnapshot() {
   if (dir.empty()) return {};
   const RegisteredWindow* window = registeredWindow(kViewerWindow);
   if (!window || !window->client) window = registeredWindow(kPresentationWindow);
+  // The editor's frame, whole, with its menu, toolbar and status line; a dialog it shows instead.
+  QWidget* whole = nullptr;
+  if ((!window || !window->client) && (window = registeredWindow(kEditorFrame)) && window->frame)
+    whole = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window->frame;
   if (!window || !window->client) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
@@ -43,7 +48,7 @@ std::string writeSnapshot() {
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
   // The widget draws itself and its children, so controls and the sub-window are in the picture.
-  QPixmap picture = window->client->grab();
+  QPixmap picture = (whole ? whole : window->client)->grab();
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;
