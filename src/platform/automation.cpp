@@ -1,9 +1,13 @@
 #include "platform/automation.h"
 
+#include <cctype>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "common/cp1252.h"
+#include "common/dospath.h"
 #include "common/numbers.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -18,7 +22,9 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    if (i >= line.size() || line[i] == '#') break;
+    // "#" starts a comment, except in "#<k>", an entry number of choose.
+    if (i >= line.size()) break;
+    if (line[i] == '#' && !(i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9')) break;
     std::string word;
     if (line[i] == '"') {
       ++i;
@@ -57,6 +63,19 @@ bool parseInt(const std::string& text, int& value) {
   double number = parseNumber(text);
   if (number < -2147483648.0 || number > 2147483647.0) return false;
   value = static_cast<int>(number);
+  return true;
+}
+
+// A colour as the records write it: a decimal number of 32 bits.
+bool parseColour(const std::string& text, uint32_t& colour) {
+  if (text.empty() || text.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > 0xFFFFFFFFu) return false;
+  colour = static_cast<uint32_t>(value);
   return true;
 }
 
@@ -168,8 +187,48 @@ bool Automation::parse(const std::string& text, std::string& error) {
       a.type = InputAction::Type::Key;
       if (argc != 1 || !(a.number = keyCodeFromName(w[1]))) return fail("unknown key");
     } else if (verb == "click") {
-      a.type = InputAction::Type::Click;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: click <id>");
+      // A number is a control id of the presentation; any other word the text of a button of
+      // the dialog now showing.
+      if (argc != 1) return fail("expected: click <id> or click \"<text>\"");
+      if (parseInt(w[1], a.number)) {
+        a.type = InputAction::Type::Click;
+      } else {
+        a.type = InputAction::Type::ClickText;
+        a.text = fromUtf8(w[1]);
+      }
+    } else if (verb == "type") {
+      a.type = InputAction::Type::TypeText;
+      if (argc != 2) return fail("expected: type \"<label>\" \"<text>\"");
+      a.label = fromUtf8(w[1]);
+      a.text = fromUtf8(w[2]);
+    } else if (verb == "choose") {
+      a.type = InputAction::Type::Choose;
+      if (argc != 2) return fail("expected: choose \"<label>\" \"<entry>\"|#<k>");
+      a.label = fromUtf8(w[1]);
+      a.text = fromUtf8(w[2]);
+      if (w[2].size() > 1 && w[2][0] == '#' && parseInt(w[2].substr(1), a.number)) {
+        if (a.number < 1) return fail("expected an entry number from 1");
+        a.byIndex = true;
+      }
+    } else if (verb == "colour") {
+      a.type = InputAction::Type::Colour;
+      a.cancel = argc == 1 && w[1] == "cancel";
+      if (argc != 1 || (!a.cancel && !parseColour(w[1], a.colour)))
+        return fail("expected: colour <number>|cancel");
+    } else if (verb == "font") {
+      a.type = InputAction::Type::Font;
+      a.cancel = argc == 1 && w[1] == "cancel";
+      if (!a.cancel && (argc != 2 || !parseColour(w[2], a.colour)))
+        return fail("expected: font \"<font text>\" <colour>|cancel");
+      if (!a.cancel) a.text = fromUtf8(w[1]);
+    } else if (verb == "drive") {
+      a.type = InputAction::Type::Drive;
+      std::string letter = argc == 2 ? w[1] : std::string();
+      if (letter.size() == 2 && letter[1] == ':') letter.pop_back();
+      if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])))
+        return fail("expected: drive <letter> \"<dir>\"");
+      a.number = std::toupper(static_cast<unsigned char>(letter[0]));
+      a.path = w[2];
     } else if ((verb == "press" || verb == "release") && argc >= 2) {
       // The editor's form: a mouse button at client coordinates of the active sheet window.
       a.type =
@@ -194,8 +253,8 @@ bool Automation::parse(const std::string& text, std::string& error) {
       a.type = InputAction::Type::MenuPath;
       std::string path = fromUtf8(w[1]);
       size_t bar = path.find('|');
-      a.text = path.substr(0, bar);
-      a.text2 = path.substr(bar + 1);
+      a.label = path.substr(0, bar);
+      a.text = path.substr(bar + 1);
     } else if (verb == "menu") {
       a.type = InputAction::Type::Menu;
       if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: menu <k>");
@@ -212,28 +271,18 @@ bool Automation::parse(const std::string& text, std::string& error) {
       if (!parseInt(w[1], a.number) || !parseScroll(w[3], a))
         return fail("expected: scroll <n> v|h line+|line-|page+|page-|thumb=<pos>");
       a.vertical = w[2] == "v";
-    } else if (verb == "colour") {
-      a.type = InputAction::Type::Colour;
-      a.cancelled = argc == 1 && w[1] == "cancel";
-      if (argc != 1 || (!a.cancelled && !parseInt(w[1], a.number)))
-        return fail("expected: colour <number>|cancel");
-    } else if (verb == "font") {
-      a.type = InputAction::Type::Font;
-      a.cancelled = argc == 1 && w[1] == "cancel";
-      if (!a.cancelled && (argc != 2 || !parseInt(w[2], a.number)))
-        return fail("expected: font \"<font text>\" <colour>|cancel");
-      if (!a.cancelled) a.text = fromUtf8(w[1]);
     } else if (verb == "popup") {
       a.type = InputAction::Type::Popup;
       if (argc != 1) return fail("expected: popup \"<entry>\"|cancel");
-      a.cancelled = w[1] == "cancel" && line.find('"') == std::string::npos;
+      // A quoted "cancel" is an entry of that name.
+      a.cancel = w[1] == "cancel" && line.find('"') == std::string::npos;
       a.text = fromUtf8(w[1]);
     } else if (verb == "cell") {
       a.type = InputAction::Type::Cell;
       if (argc < 1 || argc > 2 || !parseInt(w[1], a.number))
         return fail("expected: cell <row> [\"<text>\"]");
       // Without a text the row only becomes the active one.
-      a.cancelled = argc == 1;
+      a.cancel = argc == 1;
       if (argc == 2) a.text = fromUtf8(w[2]);
     } else if (verb == "clipboard") {
       a.type = InputAction::Type::Clipboard;
@@ -295,7 +344,31 @@ InputAction Automation::take() {
 
 void Automation::deliverNext() {
   if (!next()) return;
-  InputAction a = take();
+  deliver(take());
+}
+
+void Automation::deliverEnvironmentActions() {
+  while (const InputAction* a = next()) {
+    if (!a->isEnvironment()) return;
+    waitForNextDue();
+    deliverNext();
+  }
+}
+
+void Automation::waitForNextDue() {
+  Clock& clock = Clock::instance();
+  int64_t due = nextDueMs();
+  if (clock.isVirtual()) {
+    clock.advanceTo(due);
+    return;
+  }
+  while (clock.nowMs() < due) {
+    EventQueue::instance().processPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void Automation::deliver(const InputAction& a) {
   bool delivered = false;
   for (auto& delivery : m_deliveries)
     if ((delivered = delivery(a))) break;
@@ -304,6 +377,11 @@ void Automation::deliverNext() {
 }
 
 bool Automation::deliverDefault(const InputAction& a) {
+  if (a.type == InputAction::Type::Drive) {
+    // The directory is native: a test names where the next diskette lies.
+    DriveTable::current().map(static_cast<char>(a.number), std::filesystem::u8path(a.path));
+    return true;
+  }
   if (a.type != InputAction::Type::Key) return false;
   Event e;
   e.kind = EventKind::KeyDown;

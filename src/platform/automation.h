@@ -29,22 +29,24 @@ struct InputAction {
     File,
     Repaint,
     Slider,
-    // The editor's own verbs: a menu entry by its texts, a toolbar button by its picture, the
-    // pointer over a button, the mouse at client coordinates of the active sheet window, the
-    // active sheet window, a sheet window's scroll bars, and the choosers of later steps.
-    MenuPath,
-    Toolbar,
-    Hover,
-    PointerPress,
-    PointerRelease,
-    Activate,
-    WindowScroll,
-    Colour,
-    Font,
-    Popup,
-    Cell,
-    Clipboard,
-    Crash
+    ClickText,  // click "<text>": a button, check box or radio button of the dialog now showing
+    TypeText,   // type "<label>" "<text>": the edit field with that label
+    Choose,     // choose "<label>" "<entry>"|#k: an entry of a list or drop-down list
+    Drive,      // drive <letter> "<dir>": the drive is mapped anew (the next diskette)
+    Colour,     // colour <number>|cancel: the colour chooser now showing returns or cancels
+    Font,       // font "<font text>" <colour>|cancel: the font chooser likewise
+    // The editor's own verbs.
+    MenuPath,        // menu "<title>|<entry>": label the title, text the entry, as shown
+    Toolbar,         // toolbar "<picture>": the toolbar button of that picture (text)
+    Hover,           // hover "<picture>": the pointer over that toolbar button
+    PointerPress,    // press <x> <y> [left|right]: client coordinates of the active sheet window
+    PointerRelease,  // release <x> <y> [left|right]
+    Activate,        // activate <n>: the sheet window of slot n becomes the active one
+    WindowScroll,    // scroll <n> v|h ...: the scroll bar of sheet window n
+    Popup,           // popup "<entry>"|cancel: the pop-up menu now showing
+    Cell,            // cell <row> ["<text>"]: the row of the grid now showing (cancel: no text)
+    Clipboard,       // clipboard "<text>": another program puts the text on the clipboard
+    Crash            // crash: the program ends at once, as a killed process would
   };
   Type type = Type::Key;
   std::string source;  // the line as written, for the trace
@@ -57,13 +59,16 @@ struct InputAction {
   bool sub = false;
   ScrollAction scroll = ScrollAction::LineDown;
   int thumb = 0;
-  std::string path;  // file, Windows-1252
-  // The editor's verbs: menu title and entry, toolbar picture, font text, pop-up entry, cell or
-  // clipboard text (Windows-1252); cancelled for "colour cancel", "font ... cancel", "popup
-  // cancel".
-  std::string text;
-  std::string text2;
-  bool cancelled = false;
+  std::string path;      // file, drive directory (native), Windows-1252
+  std::string label;     // type, choose: the label of the field or list ("" its only one)
+  std::string text;      // click, type, choose: the text, Windows-1252
+  bool byIndex = false;  // choose #k: number is the entry, from 1
+  bool cancel = false;   // colour, font: the chooser is cancelled
+  uint32_t colour = 0;   // colour, font: the records' decimal colour
+
+  // Actions that change the world around the program rather than answer it: they take effect
+  // wherever the program waits, a message box or a file chooser included.
+  bool isEnvironment() const { return type == Type::Drive; }
 };
 
 // Whoever owns windows and controls takes the actions that need them. It returns false when the
@@ -89,6 +94,13 @@ class Automation {
   InputAction take();
   // Sends the next action to its target (or traces it as ignored).
   void deliverNext();
+  // Sends an action taken by the caller through the deliveries (or traces it as ignored).
+  void deliver(const InputAction& action);
+  // Delivers the environment actions next in line once they are due (a box waiting for its
+  // answer lets a drive be mapped first).
+  void deliverEnvironmentActions();
+  // Lets the clock reach the next action's due time, serving the window system meanwhile.
+  void waitForNextDue();
 
   // Deliveries for actions that need windows or controls, asked in the order they were added
   // until one takes the action; keys nobody takes go to the program, the rest is ignored.

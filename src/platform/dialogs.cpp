@@ -5,13 +5,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QThread>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/automation.h"
-#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
@@ -34,19 +32,6 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
     start = bar + 1;
   }
   return out;
-}
-
-// Lets the clock catch up with an answer's due time, serving the window system meanwhile.
-void waitForDue(int64_t due) {
-  Clock& clock = Clock::instance();
-  if (clock.isVirtual()) {
-    clock.advanceTo(due);
-    return;
-  }
-  while (clock.nowMs() < due) {
-    EventQueue::instance().processPending();
-    QThread::msleep(1);
-  }
 }
 
 int showQtBox(int icon, const std::string& text, int defaultButton,
@@ -97,9 +82,10 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
   int chosen = def;
   Automation& automation = Automation::instance();
   if (automation.active()) {
+    automation.deliverEnvironmentActions();
     const InputAction* next = automation.next();
     if (next && next->type == InputAction::Type::Answer) {
-      waitForDue(automation.nextDueMs());
+      automation.waitForNextDue();
       InputAction answer = automation.take();
       if (answer.number >= 1 && answer.number <= count) chosen = answer.number;
     }
@@ -114,66 +100,67 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
 
 namespace {
 
-// An automated run answers a file dialog with its next action when that is `file`; any other
-// action leaves it cancelled.
-std::string automatedFileAnswer() {
+// The chooser's answer in an automated run: the next action when it is a file, else cancelled.
+std::string automatedFile() {
   Automation& automation = Automation::instance();
+  automation.deliverEnvironmentActions();
   const InputAction* next = automation.next();
   if (!next || next->type != InputAction::Type::File) return {};
-  waitForDue(automation.nextDueMs());
+  automation.waitForNextDue();
   return automation.take().path;
 }
 
-void germanLabels(QFileDialog& dialog, bool save) {
+// Qt separates the patterns of one filter by blanks; the old lists use ";".
+QString qtPatterns(std::string_view pattern) {
+  QString patterns = qtText(std::string(pattern));
+  patterns.replace(';', ' ');
+  return patterns;
+}
+
+std::string showFileDialog(const FileDialogSpec& spec) {
+  QString filters = qtText(spec.label) + " (" + qtPatterns(spec.pattern) + ")";
+  if (spec.allFiles) filters += ";;" + qtText("Alle Dateien (*.*)");
+  QFileDialog dialog(nullptr, qtText(spec.title), QString(), filters);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  // Names on disk are in any letter case; scripts and patterns are upper case.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  if (spec.save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    std::string_view p = spec.pattern;
+    if (p.size() >= 3 && p.substr(p.size() - 3).find_first_of("*?;") == std::string_view::npos)
+      dialog.setDefaultSuffix(qtText(p.substr(p.size() - 3)));
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  // The user is spoken to in German everywhere, the chooser included.
   dialog.setLabelText(QFileDialog::LookIn, qtText("Suchen in:"));
   dialog.setLabelText(QFileDialog::FileName, qtText("Datei&name:"));
   dialog.setLabelText(QFileDialog::FileType, qtText("Dateityp:"));
-  dialog.setLabelText(QFileDialog::Accept, qtText(save ? "&Speichern" : "\xD6&ffnen"));
+  dialog.setLabelText(QFileDialog::Accept, qtText(spec.save ? "&Speichern" : "\xD6&ffnen"));
   dialog.setLabelText(QFileDialog::Reject, qtText("Abbrechen"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return fromUtf8(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace
 
-std::string fileDialog(const FileDialogSpec& spec) {
+std::string chooseFile(const FileDialogSpec& spec) {
   EventQueue::instance().processPending();
-  std::string chosen;
-  if (Automation::instance().active()) {
-    chosen = automatedFileAnswer();
-  } else {
-    QStringList filters;
-    filters << qtText(spec.label + " (" + spec.pattern + ")");
-    filters << QStringLiteral("Alle Dateien (*.*)");
-    QFileDialog dialog(nullptr, qtText(spec.title));
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (spec.save && spec.pattern.size() >= 3)
-      dialog.setDefaultSuffix(qtText(spec.pattern.substr(spec.pattern.size() - 3)));
-    germanLabels(dialog, spec.save);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-      chosen = fromUtf8(dialog.selectedFiles().front().toStdString());
-  }
+  std::string chosen = Automation::instance().active() ? automatedFile() : showFileDialog(spec);
   trace("file " + Trace::quote(spec.pattern) + " -> " + Trace::quote(chosen));
   return chosen;
 }
 
 std::string chooseFile(std::string_view pattern, std::string_view title) {
-  EventQueue::instance().processPending();
-  std::string chosen;
-  if (Automation::instance().active()) {
-    chosen = automatedFileAnswer();
-  } else {
-    QString filter = qtText(std::string(pattern)) + " (" + qtText(std::string(pattern)) + ")";
-    QFileDialog dialog(nullptr, qtText(std::string(title)), QString(), filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // The user is spoken to in German everywhere, the chooser included.
-    germanLabels(dialog, false);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-      chosen = fromUtf8(dialog.selectedFiles().front().toStdString());
-  }
-  trace("file " + Trace::quote(pattern) + " -> " + Trace::quote(chosen));
-  return chosen;
+  FileDialogSpec spec;
+  spec.label = std::string(pattern);
+  spec.pattern = std::string(pattern);
+  spec.title = std::string(title);
+  spec.allFiles = false;
+  return chooseFile(spec);
 }
 
 }  // namespace mobi::platform

@@ -25,17 +25,17 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
 // The file chooser for one pattern ("*.PRX"); an empty result means cancelled.
 std::string chooseFile(std::string_view pattern, std::string_view title);
 
-// The editor's file dialogs: the filter list holds label + " (" + pattern + ")" and "Alle Dateien
-// (*.*)"; the open form wants an existing file, the save form asks before overwriting and adds
-// the pattern's last three characters as the default extension. Texts are Windows-1252; an
-// empty result means cancelled. An input file answers it with `file`, as the chooser above.
+// The editor's file choosers: the filter "<label> (<pattern>)" and "Alle Dateien (*.*)"; open
+// asks for an existing file; save asks before overwriting and adds the pattern's last three
+// characters as the extension. An empty result means cancelled. Traced as the chooser above.
 struct FileDialogSpec {
-  std::string label;    // "Blatt", "Projekt"
-  std::string pattern;  // "*.BLT"
+  std::string label;    // "Blatt"
+  std::string pattern;  // "*.BLT", or several: "*.BMP;*.DIP"
   std::string title;    // "Blatt laden"
   bool save = false;
+  bool allFiles = true;
 };
-std::string fileDialog(const FileDialogSpec& spec);
+std::string chooseFile(const FileDialogSpec& spec);
 
 // Called before every message box shows (the snapshots of an automated run); nullptr for none.
 void setBeforeMessageBoxHook(void (*hook)());

@@ -1,6 +1,5 @@
 #include "platform/snapshot.h"
 
-#include <QApplication>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -31,15 +30,15 @@ void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDi
 void resetSnapshotNumbering() { g_number = 0; }
 
 std::string writeSnapshot() {
-  const std::string& dir = directory();
-  if (dir.empty()) return {};
   const RegisteredWindow* window = registeredWindow(kViewerWindow);
   if (!window || !window->client) window = registeredWindow(kPresentationWindow);
-  // The editor's frame, whole, with its menu, toolbar and status line; a dialog it shows instead.
-  QWidget* whole = nullptr;
-  if ((!window || !window->client) && (window = registeredWindow(kEditorFrame)) && window->frame)
-    whole = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window->frame;
   if (!window || !window->client) return {};
+  return writeSnapshotOf(*window->client);
+}
+
+std::string writeSnapshotOf(QWidget& widget) {
+  const std::string& dir = directory();
+  if (dir.empty()) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
@@ -48,7 +47,7 @@ std::string writeSnapshot() {
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
   // The widget draws itself and its children, so controls and the sub-window are in the picture.
-  QPixmap picture = (whole ? whole : window->client)->grab();
+  QPixmap picture = widget.grab();
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;

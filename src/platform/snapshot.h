@@ -5,11 +5,15 @@
 
 #include <string>
 
+class QWidget;
+
 namespace mobi::platform {
 
 // Writes the next snapshot when a snapshot directory is set and a window to take is open.
 // Returns the file written (empty when none).
 std::string writeSnapshot();
+// The same for one window or dialog of the program's own (the editor's frame, a dialog).
+std::string writeSnapshotOf(QWidget& widget);
 
 // Tests name the directory here; otherwise it is the one given with --snapshot.
 void setSnapshotDirectory(const std::string& nativeDir);

@@ -55,7 +55,7 @@ void post(platform::EventKind kind, int window, const InputAction& a, int button
 std::string unknownEditorTarget(const std::vector<InputAction>& actions) {
   for (const InputAction& a : actions) {
     if (a.type == InputAction::Type::MenuPath &&
-        menuRowOf(a.text, a.text2, nullptr) >= menuRows().size())
+        menuRowOf(a.label, a.text, nullptr) >= menuRows().size())
       return "unknown menu entry: " + toUtf8(a.source);
     if ((a.type == InputAction::Type::Toolbar || a.type == InputAction::Type::Hover) &&
         !toolbarButtonOf(a.text))
@@ -77,7 +77,7 @@ bool Editor::deliver(const InputAction& a) {
   switch (a.type) {
     case T::MenuPath: {
       size_t title = 0;
-      size_t row = menuRowOf(a.text, a.text2, &title);
+      size_t row = menuRowOf(a.label, a.text, &title);
       if (row >= menuRows().size()) return false;
       QAction* menu = m_frame->rowAction(title);
       QAction* entry = m_frame->rowAction(row);

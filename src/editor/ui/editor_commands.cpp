@@ -99,7 +99,8 @@ void Editor::newProjectCommand() {
 
 void Editor::openProjectCommand() {
   if (!prepareProjectChange(m_model)) return;
-  std::string path = platform::fileDialog({"Projekt", "*.PRJ", "Projekt laden", false});
+  std::string path =
+      platform::chooseFile(platform::FileDialogSpec{"Projekt", "*.PRJ", "Projekt laden", false});
   if (isBlank(path)) return;
   if (readProject(m_model, path) != FileResult::Ok)
     showMessage(systemErrorMessage(dosfs::fileExists(path) ? kErrorFileAccess : kErrorFileNotFound,
@@ -125,7 +126,8 @@ void Editor::saveProjectCommand(bool as) {
 void Editor::newSheetCommand() { m_model.newSheet(); }
 
 void Editor::addSheetCommand() {
-  std::string path = platform::fileDialog({"Blatt", "*.BLT", "Blatt laden", false});
+  std::string path =
+      platform::chooseFile(platform::FileDialogSpec{"Blatt", "*.BLT", "Blatt laden", false});
   if (isBlank(path)) return;
   // A directory or a file that cannot be read takes no window.
   if (!dosfs::fileExists(path)) {

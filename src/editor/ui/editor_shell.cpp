@@ -14,7 +14,9 @@
 #include "editor/model/project.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/shell_messages.h"
+#include "platform/automation_options.h"
 #include "platform/beep.h"
+#include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/qt_text.h"
@@ -33,6 +35,20 @@ using platform::trace;
 namespace {
 
 const char* kProgramTitle = "ZEP - Mobilix V1.1";
+
+// The frame whose picture a snapshot takes before a message box shows.
+QWidget* g_snapshotFrame = nullptr;
+
+void writeFrameSnapshot() {
+  if (g_snapshotFrame) platform::writeSnapshotOf(*g_snapshotFrame);
+}
+
+// An automated run whose input is used up inside a dialog ends as it would in the main loop: at
+// once, asking nothing and writing no settings.
+[[noreturn]] void endAutomatedRun() {
+  platform::finishAutomation();
+  std::_Exit(0);
+}
 
 std::string configDirectory() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -56,6 +72,8 @@ Editor::Editor(const EditorOptions& options)
       m_programTitle(kProgramTitle) {}
 
 Editor::~Editor() {
+  g_snapshotFrame = nullptr;
+  platform::setBeforeMessageBoxHook(nullptr);
   for (int n = 1; n <= kMaxOpenSheets; ++n) {
     platform::takeBackWindow(n);
     platform::unregisterWindow(n);
@@ -100,7 +118,9 @@ void Editor::startUp() {
   m_frame->setGeometry(screen);
   platform::registerWindow(kFrameWindow, {m_frame->centralWidget(), m_frame.get(), nullptr});
   m_frame->show();
-  platform::installSnapshotHook();
+  g_snapshotFrame = m_frame.get();
+  platform::setBeforeMessageBoxHook(writeFrameSnapshot);
+  platform::setDialogInputExhaustedHandler(endAutomatedRun);
   platform::Automation::instance().addDelivery(
       [this](const platform::InputAction& a) { return deliver(a); }, true);
   setStatus("Bereit");
@@ -179,7 +199,7 @@ int Editor::run() {
     applyEnabling();
     traceChanges();
     setStatus(m_hint.empty() ? "Bereit" : m_hint);
-    if (queue.empty()) platform::writeSnapshot();
+    if (queue.empty()) platform::writeSnapshotOf(*m_frame);
     std::optional<platform::Event> e = queue.wait(std::nullopt);
     if (!e) continue;
     if (e->kind == platform::EventKind::InputExhausted ||
@@ -334,12 +354,12 @@ void Editor::repaint(int slot) {
 }
 
 std::string Editor::askSheetSavePath(int) {
-  return platform::fileDialog({"Blatt", "*.BLT", "Blatt speichern", true});
+  return platform::chooseFile(platform::FileDialogSpec{"Blatt", "*.BLT", "Blatt speichern", true});
 }
 
 std::string Editor::askProjectSavePath() {
   // The save dialog of the project carries the title of the open one, as it always did.
-  return platform::fileDialog({"Projekt", "*.PRJ", "Projekt laden", true});
+  return platform::chooseFile(platform::FileDialogSpec{"Projekt", "*.PRJ", "Projekt laden", true});
 }
 
 void Editor::projectPathChanged(std::string_view) {

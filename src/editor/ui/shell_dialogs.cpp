@@ -10,31 +10,15 @@
 #include <fstream>
 
 #include "common/cp1252.h"
-#include "platform/automation.h"
+#include "platform/dialog_driver.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
-#include "platform/trace.h"
 
 namespace mobi::editor {
 
 using platform::qtText;
 
-int runDialog(QDialog& dialog) {
-  const std::string title = platform::fromQt(dialog.windowTitle());
-  platform::trace("dialog " + platform::Trace::quote(title) + " open");
-  int result = QDialog::Accepted;
-  std::string button;
-  if (platform::Automation::instance().active()) {
-    // Nobody can press a button of it here; it closes with its default button.
-    if (auto* b = dialog.findChild<QPushButton*>()) button = platform::fromQt(b->text());
-  } else {
-    result = dialog.exec();
-    if (auto* b = dialog.findChild<QPushButton*>()) button = platform::fromQt(b->text());
-  }
-  platform::trace("dialog " + platform::Trace::quote(title) + " close -> " +
-                  platform::Trace::quote(button));
-  return result;
-}
+int runDialog(QDialog& dialog) { return platform::runDialog(dialog); }
 
 namespace {
 
