@@ -8,8 +8,6 @@ namespace mobi::platform {
 inline constexpr int kPresentationWindow = 30;
 inline constexpr int kViewerWindow = 29;
 inline constexpr int kSubWindow = 28;
-// The editor's frame window; its sheet windows are 1 to 20.
-inline constexpr int kEditorFrame = 31;
 
 bool windowExists(int number);
 

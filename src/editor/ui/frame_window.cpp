@@ -118,7 +118,8 @@ SheetWindow::SheetWindow(int slot, FrameCallbacks& callbacks) : m_slot(slot) {
   grid->addWidget(m_hbar, 1, 0);
   setWidget(body);
   setWindowIcon(QApplication::windowIcon());
-  resize(400, 300);
+  // Room for a sheet of the usual 640 x 480 presentation window where the frame has it.
+  resize(660, 520);
 }
 
 void SheetWindow::closeEvent(QCloseEvent* e) {
@@ -316,6 +317,9 @@ SheetWindow* FrameWindow::openSheet(int slot, const std::string& title) {
   auto* w = new SheetWindow(slot, m_callbacks);
   w->setWindowTitle(qtText(title));
   m_mdi->addSubWindow(w);
+  const QSize room = m_mdi->viewport()->size();
+  if (room.width() > 100 && room.height() > 100)
+    w->resize(std::min(w->width(), room.width()), std::min(w->height(), room.height()));
   m_sheets[slot] = w;
   w->show();
   m_mdi->setActiveSubWindow(w);
