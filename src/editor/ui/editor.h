@@ -108,7 +108,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   bool m_quit = false;
   bool m_running = false;  // the built-in interpreter runs a preview or the project
   bool m_endAtOnce = false;
-  bool m_opening = false;  // a sheet window is being opened
+  bool m_opening = false;
+  bool m_pressedByToolbar = false;  // the next command comes from a toolbar button  // a sheet window is being opened
   std::unique_ptr<platform::BusyCursor> m_busy;
 };
 

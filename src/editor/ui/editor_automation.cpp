@@ -89,6 +89,7 @@ bool Editor::deliver(const InputAction& a) {
       for (ToolbarPictureButton* b : m_frame->toolbar()) {
         if (a.text != b->button().picture) continue;
         if (!b->isEnabled()) return false;
+        m_pressedByToolbar = true;
         b->click();
         return true;
       }

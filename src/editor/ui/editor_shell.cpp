@@ -102,8 +102,17 @@ void Editor::startUp() {
   };
   m_callbacks.scrolled = [this](int slot, bool vertical, int value) {
     SheetSlot& s = m_model.slot(slot);
-    (vertical ? s.scrollY : s.scrollX) = value;
+    int& offset = vertical ? s.scrollY : s.scrollX;
+    if (offset == value) return;
+    offset = value;
+    trace("scroll " + std::to_string(slot) + " x=" + std::to_string(s.scrollX) +
+          " y=" + std::to_string(s.scrollY));
     repaint(slot);
+    // The main loop repaints the window before it waits again.
+    platform::Event e;
+    e.kind = platform::EventKind::Repaint;
+    e.window = slot;
+    platform::EventQueue::instance().post(e);
   };
   m_callbacks.resized = [this](int slot) { repaint(slot); };
   m_callbacks.hover = [this](std::string hint) {
@@ -224,6 +233,9 @@ void Editor::route(const platform::Event& e) {
   switch (e.kind) {
     case EventKind::Menu:
       if (e.window != kFrameWindow) return;
+      // The pointer went to the menu or stays on the toolbar button that sent the command.
+      if (!m_pressedByToolbar) m_hint.clear();
+      m_pressedByToolbar = false;
       m_location = kMenuLocation + e.menuItem;
       setStatus("...");
       runCommand(static_cast<Command>(e.menuItem));
