@@ -36,6 +36,8 @@ const std::string kProjectChanged =
 mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {}) {
   std::filesystem::create_directories(dir.path() / "tmp");
   setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
+  // The recovery journals of the run stay in the directory too.
+  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
   Lines args = {"--virtual-time", "--settings", (dir.path() / "MOBIEDIT.CFG").string()};
   args.insert(args.end(), files.begin(), files.end());
   return runProgram("MOBIEDIT.EXE", dir.str(), args, input);
@@ -306,4 +308,27 @@ TEST(MobieditShell, SheetWindowsScrollInStepsOfTwoAndTheCloseBoxClosesTheSheet) 
                    "scroll 1 x=0 y=2", "render 1 edit", "scroll 1 x=0 y=22", "render 1 edit",
                    "scroll 1 x=2000 y=22", "render 1 edit", "sheetwindow 2 close",
                    "sheetwindow 1 close"}));
+}
+
+TEST(MobieditShell, ChangesOfAKilledEditorAreOfferedBackAtTheNextStart) {
+  TempDir dir;
+  dir.write("A.BLT", records({kWhite, kMain}));
+  auto killed = edit(dir,
+                     "menu \"&Datei|Blatt hinzu&laden...\"\nfile \"A.BLT\"\n"
+                     "menu \"&Datei|&Neues &Blatt...\"\ncrash\n");
+  EXPECT_EQ(killed.exitCode, 128 + 9);
+  EXPECT_TRUE(hasPrefix(killed.trace, "journal 50 \""));
+  // Declining leaves the new project; a later start finds nothing more.
+  auto restored = edit(dir, "answer 1\n");
+  Lines boxes = only(restored.trace, {"msgbox"});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("nicht ordnungsgem\xC3\xA4\xC3\x9F beendet"), std::string::npos);
+  EXPECT_TRUE(
+      has(restored.trace, "sheet 50 \"PROJEKTEIGENSCHAFTEN=0,0,0,NONAME,1,0,0\\x03A.BLT\""));
+  EXPECT_TRUE(has(restored.trace, "input exhausted"));
+  // The restored project counts as changed: it is journaled again, and quitting asks.
+  EXPECT_TRUE(hasPrefix(restored.trace, "journal 50 \""));
+  auto next = edit(dir, "close 31\nanswer 1\nanswer 2\n");
+  EXPECT_TRUE(only(next.trace, {"msgbox"}).size() == 1u) << only(next.trace, {"msgbox"}).size();
+  EXPECT_TRUE(has(next.trace, "sheet 50 \"PROJEKTEIGENSCHAFTEN=0,0,0,NONAME,1,0,0\""));
 }

@@ -15,6 +15,7 @@
 #include "editor/ui/command_table.h"
 #include "editor/ui/editor_shell.h"
 #include "editor/ui/frame_window.h"
+#include "editor/ui/recovery_journal_stub.h"
 #include "platform/automation.h"
 #include "platform/busy_cursor.h"
 #include "platform/events.h"
@@ -60,6 +61,10 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void requestQuit();
   void applyEnabling();
   void traceChanges();
+  // Journals every changed slot and drops the journals of saved or closed ones.
+  void journalChanges();
+  // Offers the journals of a run that did not end normally.
+  void offerRecovery();
   // The project list as it is now, traced after start-up and after each project is opened.
   void traceProject();
   void renderPending();
@@ -109,8 +114,12 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   bool m_running = false;  // the built-in interpreter runs a preview or the project
   bool m_endAtOnce = false;
   bool m_opening = false;
-  bool m_pressedByToolbar = false;  // the next command comes from a toolbar button  // a sheet window is being opened
+  bool m_pressedByToolbar =
+      false;  // the next command comes from a toolbar button  // a sheet window is being opened
   std::unique_ptr<platform::BusyCursor> m_busy;
+  RecoveryJournal m_journal;
+  std::array<std::string, kSlotCount + 1> m_journaled{};
+  std::array<bool, kSlotCount + 1> m_hasJournal{};
 };
 
 }  // namespace mobi::editor

@@ -38,6 +38,8 @@ const char* kProgramTitle = "ZEP - Mobilix V1.1";
 
 // The frame whose picture a snapshot takes before a message box shows.
 QWidget* g_snapshotFrame = nullptr;
+// The journals an automated run removes when its input is used up inside a dialog.
+RecoveryJournal* g_journal = nullptr;
 
 void writeFrameSnapshot() {
   if (g_snapshotFrame) platform::writeSnapshotOf(*g_snapshotFrame);
@@ -46,6 +48,7 @@ void writeFrameSnapshot() {
 // An automated run whose input is used up inside a dialog ends as it would in the main loop: at
 // once, asking nothing and writing no settings.
 [[noreturn]] void endAutomatedRun() {
+  if (g_journal) g_journal->endNormally();
   platform::finishAutomation();
   std::_Exit(0);
 }
@@ -73,6 +76,7 @@ Editor::Editor(const EditorOptions& options)
 
 Editor::~Editor() {
   g_snapshotFrame = nullptr;
+  g_journal = nullptr;
   platform::setBeforeMessageBoxHook(nullptr);
   for (int n = 1; n <= kMaxOpenSheets; ++n) {
     platform::takeBackWindow(n);
@@ -128,6 +132,7 @@ void Editor::startUp() {
   platform::registerWindow(kFrameWindow, {m_frame->centralWidget(), m_frame.get(), nullptr});
   m_frame->show();
   g_snapshotFrame = m_frame.get();
+  g_journal = &m_journal;
   platform::setBeforeMessageBoxHook(writeFrameSnapshot);
   platform::setDialogInputExhaustedHandler(endAutomatedRun);
   platform::Automation::instance().addDelivery(
@@ -151,6 +156,56 @@ void Editor::startUp() {
   }
   for (const std::string& file : m_options.files) openFromCommandLine(file);
   if (!m_tracedOnce[kProjectSlot]) traceProject();
+  offerRecovery();
+}
+
+void Editor::offerRecovery() {
+  std::vector<JournalEntry> leftovers = m_journal.begin();
+  if (leftovers.empty()) return;
+  int answer = platform::messageBox(
+      platform::kIconQuestion,
+      fromUtf8("Der Editor wurde beim letzten Mal nicht ordnungsgemäß beendet.|"
+               "Sollen die nicht gespeicherten Änderungen wiederhergestellt werden?"),
+      1, " &Ja | &Nein ");
+  if (answer == kButtonYes) {
+    for (const JournalEntry& entry : leftovers) {
+      if (entry.slot == kProjectSlot) {
+        // The project comes back as changed: its saved copy stays the one on disk.
+        m_model.setProjectPath(entry.title);
+        m_model.setContent(kProjectSlot, entry.records);
+        updateTitle();
+        continue;
+      }
+      int slot = m_model.newSheet();
+      if (slot == 0) break;
+      m_model.setContent(slot, entry.records);
+      m_model.slot(slot).title = entry.title;
+      setWindowTitle(slot, entry.title);
+      repaint(slot);
+    }
+  }
+  m_journal.discard(leftovers);
+}
+
+void Editor::journalChanges() {
+  auto journal = [this](int n, bool changed) {
+    if (!changed) {
+      if (m_hasJournal[n]) m_journal.remove(n);
+      m_hasJournal[n] = false;
+      return;
+    }
+    const std::string& content = m_model.content(n);
+    if (m_hasJournal[n] && m_journaled[n] == content) return;
+    const std::string title = n == kProjectSlot ? m_model.projectPath() : m_model.slot(n).title;
+    std::string path;
+    if (!m_journal.write(n, title, content, &path)) return;
+    m_journaled[n] = content;
+    m_hasJournal[n] = true;
+    trace("journal " + std::to_string(n) + " " + Trace::quote(path));
+  };
+  for (int n = 1; n <= kMaxOpenSheets; ++n)
+    journal(n, m_model.slot(n).hasWindow && m_model.isChanged(n));
+  journal(kProjectSlot, m_model.isChanged(kProjectSlot));
 }
 
 void Editor::traceProject() {
@@ -207,6 +262,7 @@ int Editor::run() {
     renderPending();
     applyEnabling();
     traceChanges();
+    journalChanges();
     setStatus(m_hint.empty() ? "Bereit" : m_hint);
     if (queue.empty()) platform::writeSnapshotOf(*m_frame);
     std::optional<platform::Event> e = queue.wait(std::nullopt);
@@ -225,6 +281,8 @@ int Editor::run() {
     }
   }
   if (!m_endAtOnce) shutDown();
+  // An automated run that ran out of input is no crash: its journals go too.
+  m_journal.endNormally();
   return 0;
 }
 
