@@ -127,10 +127,10 @@ void Editor::startUp() {
   m_frame = std::make_unique<FrameWindow>(m_callbacks);
   m_frame->setWindowTitle(platform::qtText(m_programTitle));
   m_frame->setWindowIcon(QApplication::windowIcon());
-  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  m_frame->setGeometry(screen);
+  // The whole screen, with the window manager's title bar and borders inside it.
+  m_frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   platform::registerWindow(kFrameWindow, {m_frame->centralWidget(), m_frame.get(), nullptr});
-  m_frame->show();
+  m_frame->showMaximized();
   g_snapshotFrame = m_frame.get();
   g_journal = &m_journal;
   platform::setBeforeMessageBoxHook(writeFrameSnapshot);
@@ -156,6 +156,8 @@ void Editor::startUp() {
   }
   for (const std::string& file : m_options.files) openFromCommandLine(file);
   if (!m_tracedOnce[kProjectSlot]) traceProject();
+  // The sheets are drawn before the question, so the author sees what is there.
+  renderPending();
   offerRecovery();
 }
 
@@ -243,7 +245,10 @@ EditorSettings Editor::currentSettings() const {
 }
 
 void Editor::deleteTemporaryFiles() {
-  for (const char* pattern : {"PROJEKT*.*", "PAINT*.*"})
+  // The compiles' and the painting's own files only: where the temporary directory is the
+  // author's project directory, "PROJEKT*.*" would take PROJEKT.PRJ and its sheets with it.
+  for (const char* pattern :
+       {"PROJEKT.TMP", "PROJEKT.INX", "PROJEKT.VER", "PROJEKT.VEX", "PAINT*.TMP", "PAINT*.INX"})
     for (const std::string& entry : dosfs::findEntries(m_temporaryDirectory, pattern))
       dosfs::removeFile(compiler::inDirectory(m_temporaryDirectory, fileNameOf(entry)));
 }
@@ -501,8 +506,7 @@ void Editor::render(int slot, compiler::RenderMode mode) {
     flags.askBeforeQuit = false;
     m_frame->showMinimized();
     runScript(result.scriptPath, flags);
-    m_frame->showNormal();
-    m_frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    m_frame->showMaximized();
   }
   if (m_model.currentSlot() != current) m_model.setCurrentSlot(current);
 }

@@ -317,9 +317,13 @@ SheetWindow* FrameWindow::openSheet(int slot, const std::string& title) {
   auto* w = new SheetWindow(slot, m_callbacks);
   w->setWindowTitle(qtText(title));
   m_mdi->addSubWindow(w);
+  // Cascaded by slot, inside the client area where it has the room.
   const QSize room = m_mdi->viewport()->size();
-  if (room.width() > 100 && room.height() > 100)
-    w->resize(std::min(w->width(), room.width()), std::min(w->height(), room.height()));
+  const int step = 24 * ((slot - 1) % 10);
+  if (room.width() > 200 && room.height() > 200)
+    w->resize(std::min(w->width(), room.width() - step),
+              std::min(w->height(), room.height() - step));
+  w->move(step, step);
   m_sheets[slot] = w;
   w->show();
   m_mdi->setActiveSubWindow(w);

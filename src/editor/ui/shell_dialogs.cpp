@@ -40,7 +40,14 @@ int freePercent(const char* totalKey, const char* freeKey) {
 
 QLabel* line(const std::string& cp1252) { return new QLabel(qtText(cp1252)); }
 
+// A title bar with its close box, nothing to minimise or maximise, as dialogs have.
+void dialogFrame(QDialog& dialog) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 QDialogButtonBox* okButton(QDialog& dialog) {
+  dialogFrame(dialog);
   auto* buttons = new QDialogButtonBox;
   QPushButton* ok = buttons->addButton(qtText("&OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
@@ -74,7 +81,8 @@ void showProjectInfo(const std::string& projectPath, int sheetCount) {
   int swap = freePercent("SwapTotal", "SwapFree");
   s->addWidget(
       line((memory < 0 ? "?" : std::to_string(memory)) + "% Speicher - Resourceninfo frei "));
-  s->addWidget(line((swap < 0 ? "?" : std::to_string(swap)) + "% Swap   - Resourceninfo frei"));
+  s->addWidget(line(swap < 0 ? std::string("keine Auslagerung")
+                             : std::to_string(swap) + "% Auslagerung - Resourceninfo frei"));
   layout->addWidget(system);
   layout->addWidget(okButton(dialog));
   runDialog(dialog);
