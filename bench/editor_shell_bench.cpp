@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "compiler/render_compile.h"
 #include "platform/pixel_image.h"
 #include "platform/window.h"
+#include "platform/window_registry_qt.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
 
@@ -111,7 +113,11 @@ BENCHMARK(BM_EditorStartToIdle)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_ChangeToRepaintedWindow(benchmark::State& state) {
   fs::path dir = benchDirectory();
   std::string sheet = sheetRecords(3);
+  // A window as the editor's: its controls are real widgets of a client area.
   mobi::platform::PixelImage image(640, 480);
+  QWidget client;
+  client.resize(640, 480);
+  mobi::platform::registerWindow(1, {&client, &client, nullptr});
   mobi::platform::lendWindow(1, &image);
   mobi::player::Interpreter in;
   mobi::compiler::CompileFeedback feedback;
@@ -130,6 +136,7 @@ void BM_ChangeToRepaintedWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(image.pixel(5, 5));
   }
   mobi::platform::takeBackWindow(1);
+  mobi::platform::unregisterWindow(1);
 }
 BENCHMARK(BM_ChangeToRepaintedWindow)->Unit(benchmark::kMillisecond);
 
