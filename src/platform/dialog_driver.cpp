@@ -218,7 +218,8 @@ bool deliverHere(Showing& showing, const InputAction& a) {
     case InputAction::Type::ClickText: {
       QString wanted = qtText(a.text);
       for (QAbstractButton* b : visibleWidgets<QAbstractButton>(dialog)) {
-        if (b->text() != wanted) continue;
+        // A button that shows a value after its caption ("1.Grafik :A.BMP") answers to both.
+        if (b->text() != wanted && b->property(kValueKeyProperty).toString() != wanted) continue;
         if (!b->isEnabled()) return false;
         if (qobject_cast<QPushButton*>(b)) showing.closedBy = a.text;
         b->click();
@@ -273,7 +274,11 @@ std::string dialogState(QDialog& dialog) {
   for (QWidget* w : visibleWidgets<QWidget>(dialog)) {
     bool disabled = !w->isEnabled();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+      QVariant key = b->property(kValueKeyProperty);
+      if (key.isValid())
+        add(key.toString(),
+            disabled ? "disabled" : Trace::quote(fromQt(b->text().mid(key.toString().size()))));
+      else if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
         add(b->text(), disabled ? "disabled" : (b->isChecked() ? "1" : "0"));
       else if (disabled)
         add(b->text(), "disabled");

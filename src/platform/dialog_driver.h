@@ -29,8 +29,9 @@ void setDialogInputExhaustedHandler(std::function<void()> handler);
 
 // The label under which an edit field or list is found and traced.
 void setDialogLabel(QWidget& widget, std::string_view label);
-// A text line that shows a value (the file after "1.Grafik :"): traced under this key with the
-// line's text as its value.
+// A text line that shows a value: traced under this key with the line's text as its value. A
+// button whose caption starts with the key and shows a value after it ("1.Grafik :A.BMP") is
+// traced under the key with the rest as its value, and `click "<key>"` presses it.
 void setDialogValueKey(QWidget& line, std::string_view key);
 
 // `dialogstate "<title>" "<key>"="<value>" ...`: every edit field's text under its label, every

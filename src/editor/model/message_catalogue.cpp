@@ -21,6 +21,21 @@ Message catalogueMessage(MessageCode code, ButtonSet buttons, std::string_view p
   m.icon = MessageIcon::Stop;
   // The literals are UTF-8 source text; the catalogue hands out Windows-1252 like every text.
   switch (code) {
+    case MessageCode::NoTextEntered:
+      m.text = "Sie haben noch keinen Text|             eingegeben!";
+      break;
+    case MessageCode::NoParameterNeeded:
+      m.text = fromUtf8("Für diese Aktion werden keine weitere|        Aktionszusätze benötigt!");
+      break;
+    case MessageCode::ParameterNeeded:
+      m.text = fromUtf8("  Für diese Aktion müssen Sie|einen Aktionszusatz definieren!");
+      break;
+    case MessageCode::ArgumentsOnlyForPrograms:
+      m.text = fromUtf8(
+          "Diese Funktion wird nur für die Aktion|'Programm ausführen' benötigt, um "
+          "Zusätze|anzugeben (z.B. Editor + Textdatei)");
+      m.icon = MessageIcon::Exclamation;
+      break;
     case MessageCode::TooManySheets:
       m.text = fromUtf8(
           "Schließen Sie bitte ein Blatt, da gleichzeitig|nicht mehr als 20 Blätter bearbeitet "

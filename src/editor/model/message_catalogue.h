@@ -12,13 +12,17 @@ enum class ButtonSet { Ok = 0, Cancel = 1, YesNo = 2, YesNoCancel = 3 };
 
 enum class MessageIcon { Stop, Exclamation };
 
-// Codes of the catalogue that the model itself uses.
+// Codes of the catalogue.
 enum class MessageCode {
+  NoTextEntered = 2,
+  NoParameterNeeded = 10,
+  ParameterNeeded = 11,
   TooManySheets = 12,
   ProjectChanged = 13,
   SheetChanged = 14,
   RemoveSheetFromProject = 15,
   FileNotFound = 16,
+  ArgumentsOnlyForPrograms = 23,
 };
 
 struct Message {

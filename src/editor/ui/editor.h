@@ -15,7 +15,7 @@
 #include "editor/ui/command_table.h"
 #include "editor/ui/editor_shell.h"
 #include "editor/ui/frame_window.h"
-#include "editor/ui/recovery_journal_stub.h"
+#include "editor/model/recovery_journal.h"
 #include "platform/automation.h"
 #include "platform/busy_cursor.h"
 #include "platform/events.h"

@@ -19,6 +19,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
+#include "toolbar/toolbar_pictures.h"
 
 namespace mobi::editor {
 
@@ -133,69 +134,14 @@ void SheetWindow::closeEvent(QCloseEvent* e) {
 
 namespace {
 
-// A picture of the toolbar: the drawn one kept beside the program's sources when it is there,
-// else a plain face with a symbol of the button's kind.
+// A picture of the toolbar, kept as XPM source text; a name without one gets an empty face.
 QPixmap toolbarPicture(const ToolbarButton& b, bool pressed) {
-  QString name = QString::fromLatin1(b.picture).toUpper() + (pressed ? "SEL" : "");
-  QPixmap drawn(":/toolbar/" + name + ".xpm");
-  if (!drawn.isNull()) return drawn;
-  QPixmap face(24, 22);
-  face.fill(QColor(192, 192, 192));
-  QPainter p(&face);
-  // A raised or sunken face, as the old buttons had.
-  p.setPen(pressed ? QColor(128, 128, 128) : Qt::white);
-  p.drawLine(0, 0, 23, 0);
-  p.drawLine(0, 0, 0, 21);
-  p.setPen(pressed ? Qt::white : QColor(64, 64, 64));
-  p.drawLine(23, 0, 23, 21);
-  p.drawLine(0, 21, 23, 21);
-  const int d = pressed ? 1 : 0;
-  static const struct {
-    const char* picture;
-    const char* theme;
-  } kThemes[] = {{"_Neu", "document-new"},
-                 {"_loa", "document-open"},
-                 {"_sav", "document-save"},
-                 {"_prin", "document-print"},
-                 {"_fwin", "document-print-preview"},
-                 {"_cut", "edit-cut"},
-                 {"_copy", "edit-copy"},
-                 {"_past", "edit-paste"},
-                 {"_run", "media-playback-start"}};
-  for (auto& t : kThemes) {
-    if (QString::fromLatin1(t.picture) == b.picture && QIcon::hasThemeIcon(t.theme)) {
-      p.drawPixmap(4 + d, 3 + d, QIcon::fromTheme(t.theme).pixmap(16, 16));
-      return face;
-    }
-  }
-  p.setPen(Qt::black);
-  p.setBrush(Qt::NoBrush);
-  const std::string n = b.picture;
-  QRect box(6 + d, 5 + d, 12, 11);
-  if (n == "_line") {
-    p.drawLine(5 + d, 16 + d, 18 + d, 5 + d);
-  } else if (n == "_box" || n == "_Pbox") {
-    if (n == "_Pbox") p.setBrush(Qt::black);
-    p.drawRect(box);
-  } else if (n == "_krei" || n == "_Pkrei") {
-    if (n == "_Pkrei") p.setBrush(Qt::black);
-    p.drawEllipse(box);
-  } else if (n == "_pfei") {
-    QPolygon arrow({QPoint(8 + d, 4 + d), QPoint(8 + d, 17 + d), QPoint(11 + d, 14 + d),
-                    QPoint(14 + d, 18 + d), QPoint(16 + d, 17 + d), QPoint(13 + d, 13 + d),
-                    QPoint(17 + d, 13 + d)});
-    p.setBrush(Qt::white);
-    p.drawPolygon(arrow);
-  } else {
-    // Two or three letters of the name, small, for the buttons without a symbol of their own.
-    QString label = QString::fromLatin1(b.picture + 1).left(3);
-    QFont font = p.font();
-    font.setPixelSize(9);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRect(1 + d, 1 + d, 22, 20), Qt::AlignCenter, label);
-  }
-  return face;
+  for (const ToolbarPicture& picture : kToolbarPictures)
+    if (std::string_view(picture.name) == b.picture)
+      return QPixmap(pressed ? picture.pressed : picture.normal);
+  QPixmap empty(kToolbarPictureWidth, kToolbarPictureHeight);
+  empty.fill(Qt::transparent);
+  return empty;
 }
 
 }  // namespace
@@ -216,6 +162,13 @@ ToolbarPictureButton::ToolbarPictureButton(const ToolbarButton& button, FrameCal
 void ToolbarPictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QPixmap& shown = isDown() ? m_pressed : m_normal;
+  if (isEnabled() && !isDown() && underMouse()) {
+    // The flat face rises under the pointer, as tool buttons do.
+    QStyleOption option;
+    option.initFrom(this);
+    option.state |= QStyle::State_Raised | QStyle::State_MouseOver;
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, this);
+  }
   if (isEnabled()) {
     p.drawPixmap(0, 0, shown);
   } else {
@@ -226,10 +179,12 @@ void ToolbarPictureButton::paintEvent(QPaintEvent*) {
 }
 
 void ToolbarPictureButton::enterEvent(QEnterEvent*) {
+  update();
   if (m_callbacks.hover) m_callbacks.hover(toolbarHint(m_button));
 }
 
 void ToolbarPictureButton::leaveEvent(QEvent*) {
+  update();
   if (m_callbacks.hover) m_callbacks.hover({});
 }
 

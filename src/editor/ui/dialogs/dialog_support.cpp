@@ -1,0 +1,52 @@
+#include "editor/ui/dialogs/dialog_support.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QPushButton>
+
+#include "common/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+
+namespace mobi::editor {
+
+namespace {
+
+std::string g_helpFile = "MOBIEDIT.HLP";
+
+}  // namespace
+
+QString q(std::string_view cp1252) { return QString::fromStdString(toUtf8(cp1252)); }
+
+std::string cp(const QString& text) { return fromUtf8(text.toStdString()); }
+
+void setUpDialog(QDialog& dialog, std::string_view title) {
+  dialog.setWindowTitle(q(title));
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // The dialogs' controls speak in Arial, as the editor's dialogs always did.
+  QFont font("Arial");
+  font.setPixelSize(13);
+  dialog.setFont(font);
+}
+
+QPushButton* helpButton(std::string_view keyword) {
+  auto* button = new QPushButton(q("&Hilfe"));
+  button->setAutoDefault(false);
+  std::string topic(keyword);
+  QObject::connect(button, &QPushButton::clicked,
+                   [topic] { platform::openHelp(g_helpFile, topic); });
+  return button;
+}
+
+void setEditorHelpFile(std::string path) { g_helpFile = std::move(path); }
+
+const std::string& editorHelpFile() { return g_helpFile; }
+
+int showMessage(MessageCode code, ButtonSet buttons, std::string_view path) {
+  Message m = catalogueMessage(code, buttons, path);
+  int icon = m.icon == MessageIcon::Exclamation ? platform::kIconExclamation : platform::kIconStop;
+  return platform::messageBox(icon, m.text, 1, buttonCaptions(m.buttons));
+}
+
+}  // namespace mobi::editor

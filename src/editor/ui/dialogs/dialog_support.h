@@ -1,0 +1,32 @@
+#pragma once
+// What the editor's property dialogs share: their look, their help button, the catalogue's
+// messages and the file choosers of the editor.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "editor/model/message_catalogue.h"
+
+class QDialog;
+class QPushButton;
+
+namespace mobi::editor {
+
+// Windows-1252 text to and from Qt.
+QString q(std::string_view cp1252);
+std::string cp(const QString& text);
+
+// Gives a dialog the editor's look: its title, the dialog font, a title bar with a close box.
+void setUpDialog(QDialog& dialog, std::string_view title);
+
+// A "&Hilfe" button that opens the keyword's topic in the editor's help.
+QPushButton* helpButton(std::string_view keyword);
+// The editor's help file; the shell names it where the program directory is known.
+void setEditorHelpFile(std::string path);
+const std::string& editorHelpFile();
+
+// Shows a message of the catalogue; returns the pressed button, 1 for the first.
+int showMessage(MessageCode code, ButtonSet buttons = ButtonSet::Ok, std::string_view path = {});
+
+}  // namespace mobi::editor

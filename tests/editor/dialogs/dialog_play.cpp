@@ -1,0 +1,40 @@
+#include "dialog_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/automation.h"
+#include "platform/snapshot.h"
+#include "platform/trace.h"
+#include "support/temp_dir.h"
+
+namespace mobi::test {
+
+std::vector<std::string> playDialogs(const std::string& input, const std::function<void()>& call) {
+  TempDir dir;
+  // MOBI_DIALOG_SNAPSHOTS=DIR writes every dialog as it waits, to look at them.
+  if (const char* shots = std::getenv("MOBI_DIALOG_SNAPSHOTS"))
+    platform::setSnapshotDirectory(shots);
+  std::string path = (dir.path() / "trace.txt").string();
+  platform::Trace::instance().open(path);
+  std::string error;
+  platform::Automation& automation = platform::Automation::instance();
+  EXPECT_TRUE(automation.parse(input, error)) << error;
+  automation.setActive(true);
+  call();
+  automation.setActive(false);
+  platform::Trace::instance().close();
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool traced(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace mobi::test
