@@ -332,3 +332,29 @@ TEST(MobieditShell, ChangesOfAKilledEditorAreOfferedBackAtTheNextStart) {
   EXPECT_TRUE(only(next.trace, {"msgbox"}).size() == 1u) << only(next.trace, {"msgbox"}).size();
   EXPECT_TRUE(has(next.trace, "sheet 50 \"PROJEKTEIGENSCHAFTEN=0,0,0,NONAME,1,0,0\""));
 }
+
+TEST(MobieditShell, AFailedWriteIsReportedAndTheEditorGoesOn) {
+  TempDir dir;
+  auto run = edit(dir,
+                  "menu \"&Datei|&Neues &Blatt...\"\n"
+                  "menu \"&Datei|Blatt speichern &unter...\"\nfile \"FEHLT/A.BLT\"\nanswer 1\n"
+                  "menu \"&Datei|Blatt schlie&\xC3\x9F\x65n\"\n");
+  Lines boxes = only(run.trace, {"msgbox"});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("text=\"Systemfehler Nr.:75|2008|ist Aufgetreten!\""), std::string::npos)
+      << boxes[0];
+  // The sheet keeps its name and stays unchanged, so it closes without a prompt.
+  EXPECT_FALSE(hasPrefix(run.trace, "sheetwindow 1 title="));
+  EXPECT_TRUE(has(run.trace, "sheetwindow 1 close"));
+}
+
+TEST(MobieditShell, HelpIsAskedForItsContentsAndKeywords) {
+  TempDir dir;
+  auto run = edit(dir,
+                  "menu \"&Hilfe ?|&Hilfe\"\nanswer 1\n"
+                  "menu \"&Hilfe ?|&Zusatzfunktionen...\"\nanswer 1\n");
+  Lines help = only(run.trace, {"help"});
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_TRUE(help[0].ends_with("/MOBIEDIT.HLP\"")) << help[0];
+  EXPECT_TRUE(help[1].ends_with("/MOBIEDIT.HLP\" \"Zusatzfunktionen\"")) << help[1];
+}

@@ -11,10 +11,10 @@
 #include "compiler/project_compiler.h"
 #include "editor/model/project.h"
 #include "editor/ui/editor.h"
+#include "editor/ui/editor_help.h"
 #include "editor/ui/shell_dialogs.h"
 #include "editor/ui/shell_messages.h"
 #include "platform/dialogs.h"
-#include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/trace.h"
 
@@ -25,8 +25,6 @@ using platform::trace;
 
 namespace {
 
-constexpr const char* kHelpFile = "MOBIEDIT.HLP";
-constexpr const char* kHelpOnHelpFile = "WINHELP.HLP";
 // The error numbers of the old run-time library for a file that is missing and for a path or
 // file access error.
 constexpr int kErrorFileNotFound = 53;
@@ -201,11 +199,10 @@ void Editor::startCommand() {
 }
 
 void Editor::helpCommand(Command command) {
-  const std::string file = compiler::inDirectory(
-      programDirectory(), command == Command::HelpOnHelp ? kHelpOnHelpFile : kHelpFile);
-  const std::string keyword = command == Command::Extras ? "Zusatzfunktionen" : "";
-  trace("help " + Trace::quote(file) + (keyword.empty() ? "" : " " + Trace::quote(keyword)));
-  if (!platform::openHelp(file, keyword) && dosfs::anyExists(file)) showHelpFailure();
+  if (command == Command::HelpOnHelp)
+    showHelpOnHelp();
+  else
+    showEditorHelp(command == Command::Extras ? "Zusatzfunktionen" : "");
 }
 
 }  // namespace mobi::editor
