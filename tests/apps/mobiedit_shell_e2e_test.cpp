@@ -358,3 +358,19 @@ TEST(MobieditShell, HelpIsAskedForItsContentsAndKeywords) {
   EXPECT_TRUE(help[0].ends_with("/MOBIEDIT.HLP\"")) << help[0];
   EXPECT_TRUE(help[1].ends_with("/MOBIEDIT.HLP\" \"Zusatzfunktionen\"")) << help[1];
 }
+
+TEST(MobieditShell, PrintingMakesAHardCopyOfTheFrame) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "tmp");
+  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
+                        {"--virtual-time", "--settings", (dir.path() / "C.CFG").string(),
+                         "--print-to", (dir.path() / "druck").string(), "--print-dpi", "50"},
+                        "menu \"&Datei|&Neues &Blatt...\"\ntoolbar \"_prin\"\n"
+                        "menu \"&Datei|Ein&richten...\"\n");
+  EXPECT_TRUE(hasPrefix(run.trace, "printdialog -> \"image")) << run.output;
+  EXPECT_TRUE(hasPrefix(run.trace, "print \"")) << run.output;
+  EXPECT_TRUE(has(run.trace, "printsetup -> image"));
+  EXPECT_FALSE(std::filesystem::is_empty(dir.path() / "druck"));
+}

@@ -50,15 +50,43 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void message(const compiler::CompileMessage& message) override;
   void busy(bool on) override;
 
-  // Commands (editor_commands.cpp).
+  // Commands (editor_commands.cpp): one handler each, in the table there.
   void runCommand(Command command);
+  void newProjectCommand();
+  void openProjectCommand();
+  void saveProjectCommand();
+  void saveProjectAsCommand();
+  void newSheetCommand();
+  void addSheetCommand();
+  void saveSheetCommand();
+  void saveSheetAsCommand();
+  void closeSheetCommand();
+  void previewCommand();
+  void printCommand();
+  void printerSetupCommand();
+  void requestQuit();
+  void undoCommand();
+  void startCommand();
+  void cascadeCommand();
+  void tileCommand();
+  void arrangeIconsCommand();
+  void helpCommand();
+  void helpOnHelpCommand();
+  void infoCommand();
+  void extrasCommand();
+  void aboutCommand();
+  // The commands of later steps: the status line says "..." and nothing else happens.
+  void notYetBuilt();
+
   bool deliver(const platform::InputAction& action);
 
  private:
   void startUp();
   void shutDown();
   void route(const platform::Event& event);
-  void requestQuit();
+  // Mouse input on a sheet window: selection, moving and the object pop-up menu come with
+  // placing and editing objects.
+  void sheetMouse(const platform::Event& event);
   void applyEnabling();
   void traceChanges();
   // Journals every changed slot and drops the journals of saved or closed ones.
@@ -77,20 +105,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void deleteTemporaryFiles();
   EditorSettings currentSettings() const;
 
-  // The commands of this step.
-  void newProjectCommand();
-  void openProjectCommand();
-  void saveProjectCommand(bool as);
-  void newSheetCommand();
-  void addSheetCommand();
-  void saveSheetCommand(bool as);
-  void closeSheetCommand();
-  void undoCommand();
-  void previewCommand();
-  void printCommand();
-  void startCommand();
-  void helpCommand(Command command);
-  void notYetBuilt();
+  void saveProject(bool as);
+  void saveSheet(bool as);
   void reportWriteFailure(std::string_view path);
 
   EditorOptions m_options;

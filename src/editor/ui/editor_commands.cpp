@@ -2,11 +2,10 @@
 // come with later steps are enabled by the same rule as the others and show "..." until then.
 
 #include <QMdiSubWindow>
-#include <array>
+#include <iterator>
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
-#include "common/system_dirs.h"
 #include "compiler/compile_paths.h"
 #include "compiler/project_compiler.h"
 #include "editor/model/project.h"
@@ -32,51 +31,95 @@ constexpr int kErrorFileAccess = 75;
 
 }  // namespace
 
+namespace {
+
+using Handler = void (Editor::*)();
+
+// One handler per command, in the order of the Command enum; the commands of later steps
+// (placing, the dialogs, the menu designer, the clipboard, the assistant) fill in theirs here.
+struct CommandHandler {
+  Command command;
+  Handler handler;
+};
+
+constexpr CommandHandler kHandlers[] = {
+    {Command::None, &Editor::notYetBuilt},
+    {Command::NewProject, &Editor::newProjectCommand},
+    {Command::OpenProject, &Editor::openProjectCommand},
+    {Command::SaveProject, &Editor::saveProjectCommand},
+    {Command::SaveProjectAs, &Editor::saveProjectAsCommand},
+    {Command::NewSheet, &Editor::newSheetCommand},
+    {Command::AddSheet, &Editor::addSheetCommand},
+    {Command::SaveSheet, &Editor::saveSheetCommand},
+    {Command::SaveSheetAs, &Editor::saveSheetAsCommand},
+    {Command::CloseSheet, &Editor::closeSheetCommand},
+    {Command::Preview, &Editor::previewCommand},
+    {Command::Print, &Editor::printCommand},
+    {Command::PrinterSetup, &Editor::printerSetupCommand},
+    {Command::Quit, &Editor::requestQuit},
+    {Command::Undo, &Editor::undoCommand},
+    {Command::Cut, &Editor::notYetBuilt},
+    {Command::Copy, &Editor::notYetBuilt},
+    {Command::Paste, &Editor::notYetBuilt},
+    {Command::Grid, &Editor::notYetBuilt},
+    {Command::WindowProperties, &Editor::notYetBuilt},
+    {Command::RunOrder, &Editor::notYetBuilt},
+    {Command::Background, &Editor::notYetBuilt},
+    {Command::SubWindowArea, &Editor::notYetBuilt},
+    {Command::Button, &Editor::notYetBuilt},
+    {Command::CheckButton, &Editor::notYetBuilt},
+    {Command::RadioButton, &Editor::notYetBuilt},
+    {Command::ListBox, &Editor::notYetBuilt},
+    {Command::ComboBox, &Editor::notYetBuilt},
+    {Command::ActionField, &Editor::notYetBuilt},
+    {Command::MenuDesigner, &Editor::notYetBuilt},
+    {Command::GraphicOwnSize, &Editor::notYetBuilt},
+    {Command::GraphicFreeSize, &Editor::notYetBuilt},
+    {Command::Video, &Editor::notYetBuilt},
+    {Command::Animation, &Editor::notYetBuilt},
+    {Command::Sound, &Editor::notYetBuilt},
+    {Command::Text, &Editor::notYetBuilt},
+    {Command::TextBox, &Editor::notYetBuilt},
+    {Command::ScrollingText, &Editor::notYetBuilt},
+    {Command::Colours, &Editor::notYetBuilt},
+    {Command::Line, &Editor::notYetBuilt},
+    {Command::Rectangle, &Editor::notYetBuilt},
+    {Command::FilledRectangle, &Editor::notYetBuilt},
+    {Command::Ellipse, &Editor::notYetBuilt},
+    {Command::FilledEllipse, &Editor::notYetBuilt},
+    {Command::InsertAction, &Editor::notYetBuilt},
+    {Command::MouseMovement, &Editor::notYetBuilt},
+    {Command::Wait, &Editor::notYetBuilt},
+    {Command::JumpLabel, &Editor::notYetBuilt},
+    {Command::Jump, &Editor::notYetBuilt},
+    {Command::Transition, &Editor::notYetBuilt},
+    {Command::Start, &Editor::startCommand},
+    {Command::ProjectWindow, &Editor::notYetBuilt},
+    {Command::ProjectAssistant, &Editor::notYetBuilt},
+    {Command::ProjectProperties, &Editor::notYetBuilt},
+    {Command::Cascade, &Editor::cascadeCommand},
+    {Command::Tile, &Editor::tileCommand},
+    {Command::ArrangeIcons, &Editor::arrangeIconsCommand},
+    {Command::Help, &Editor::helpCommand},
+    {Command::HelpOnHelp, &Editor::helpOnHelpCommand},
+    {Command::Info, &Editor::infoCommand},
+    {Command::Extras, &Editor::extrasCommand},
+    {Command::About, &Editor::aboutCommand},
+};
+static_assert(std::size(kHandlers) == static_cast<size_t>(Command::Count));
+
+constexpr bool inEnumOrder() {
+  for (size_t i = 0; i < std::size(kHandlers); ++i)
+    if (static_cast<size_t>(kHandlers[i].command) != i) return false;
+  return true;
+}
+static_assert(inEnumOrder(), "the handler table follows the Command enum");
+
+}  // namespace
+
 void Editor::runCommand(Command command) {
-  using C = Command;
-  switch (command) {
-    case C::NewProject: newProjectCommand(); break;
-    case C::OpenProject: openProjectCommand(); break;
-    case C::SaveProject: saveProjectCommand(false); break;
-    case C::SaveProjectAs: saveProjectCommand(true); break;
-    case C::NewSheet: newSheetCommand(); break;
-    case C::AddSheet: addSheetCommand(); break;
-    case C::SaveSheet: saveSheetCommand(false); break;
-    case C::SaveSheetAs: saveSheetCommand(true); break;
-    case C::CloseSheet: closeSheetCommand(); break;
-    case C::Preview: previewCommand(); break;
-    case C::Print: printCommand(); break;
-    case C::PrinterSetup:
-      trace(std::string("printsetup -> ") + (platform::printerSetup() ? "confirmed" : "cancelled"));
-      break;
-    case C::Quit: requestQuit(); break;
-    case C::Undo: undoCommand(); break;
-    case C::Start: startCommand(); break;
-    case C::Cascade: m_frame->mdi()->cascadeSubWindows(); break;
-    case C::Tile: m_frame->mdi()->tileSubWindows(); break;
-    case C::ArrangeIcons: {
-      // Minimised sheet windows in a row along the bottom of the client area.
-      int x = 0;
-      const int bottom = m_frame->mdi()->viewport()->height();
-      for (QMdiSubWindow* w : m_frame->mdi()->subWindowList()) {
-        if (!w->isMinimized()) continue;
-        w->move(x, bottom - w->height());
-        x += w->width();
-      }
-      break;
-    }
-    case C::Help:
-    case C::HelpOnHelp:
-    case C::Extras: helpCommand(command); break;
-    case C::Info:
-      showProjectInfo(m_model.projectPath(),
-                      static_cast<int>(sheetPaths(m_model.content(kProjectSlot)).size()));
-      break;
-    case C::About: showAbout(m_programTitle); break;
-    case C::None:
-    case C::Count: break;
-    default: notYetBuilt(); break;
-  }
+  auto index = static_cast<size_t>(command);
+  if (index < std::size(kHandlers)) (this->*kHandlers[index].handler)();
 }
 
 void Editor::notYetBuilt() {
@@ -106,14 +149,18 @@ void Editor::openProjectCommand() {
   traceProject();
 }
 
-void Editor::saveProjectCommand(bool as) {
+void Editor::saveProjectCommand() { saveProject(false); }
+
+void Editor::saveProjectAsCommand() { saveProject(true); }
+
+void Editor::saveProject(bool as) {
   FileResult result;
   if (as) {
     std::string path = askProjectSavePath();
     if (isBlank(path)) return;
     result = saveProjectAs(m_model, path);
   } else {
-    result = saveProject(m_model);
+    result = mobi::saveProject(m_model);
   }
   if (result == FileResult::Ok)
     trace("saved " + Trace::quote(m_model.projectPath()));
@@ -137,7 +184,11 @@ void Editor::addSheetCommand() {
     showMessage(systemErrorMessage(kErrorFileAccess, m_location));
 }
 
-void Editor::saveSheetCommand(bool as) {
+void Editor::saveSheetCommand() { saveSheet(false); }
+
+void Editor::saveSheetAsCommand() { saveSheet(true); }
+
+void Editor::saveSheet(bool as) {
   const int slot = m_model.currentSlot();
   if (slot == 0) return;
   FileResult result;
@@ -198,11 +249,34 @@ void Editor::startCommand() {
   runScript(result.scriptPath, player::RunFlags{});
 }
 
-void Editor::helpCommand(Command command) {
-  if (command == Command::HelpOnHelp)
-    showHelpOnHelp();
-  else
-    showEditorHelp(command == Command::Extras ? "Zusatzfunktionen" : "");
+void Editor::helpCommand() { showEditorHelp(); }
+
+void Editor::helpOnHelpCommand() { showHelpOnHelp(); }
+
+void Editor::extrasCommand() { showEditorHelp("Zusatzfunktionen"); }
+
+void Editor::infoCommand() {
+  showProjectInfo(m_model.projectPath(),
+                  static_cast<int>(sheetPaths(m_model.content(kProjectSlot)).size()));
+}
+
+void Editor::aboutCommand() { showAbout(m_programTitle); }
+
+void Editor::printerSetupCommand() { platform::printerSetup(); }
+
+void Editor::cascadeCommand() { m_frame->mdi()->cascadeSubWindows(); }
+
+void Editor::tileCommand() { m_frame->mdi()->tileSubWindows(); }
+
+void Editor::arrangeIconsCommand() {
+  // Minimised sheet windows in a row along the bottom of the client area.
+  int x = 0;
+  const int bottom = m_frame->mdi()->viewport()->height();
+  for (QMdiSubWindow* w : m_frame->mdi()->subWindowList()) {
+    if (!w->isMinimized()) continue;
+    w->move(x, bottom - w->height());
+    x += w->width();
+  }
 }
 
 }  // namespace mobi::editor

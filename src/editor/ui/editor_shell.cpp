@@ -326,11 +326,17 @@ void Editor::route(const platform::Event& e) {
         repaint(slot);
       }
       break;
-    default:
-      // Mouse input on sheet windows belongs to placing and editing objects.
+    case EventKind::MouseDown:
+    case EventKind::MouseUp:
+    case EventKind::MouseMove:
+      m_location = kEventLocation + 3;
+      if (SheetModel::isSheetSlot(e.window)) sheetMouse(e);
       break;
+    default: break;
   }
 }
+
+void Editor::sheetMouse(const platform::Event&) {}
 
 void Editor::requestQuit() {
   if (showMessage(quitMessage(m_programTitle)) != kButtonYes) return;
