@@ -374,3 +374,15 @@ TEST(MobieditShell, PrintingMakesAHardCopyOfTheFrame) {
   EXPECT_TRUE(has(run.trace, "printsetup -> image"));
   EXPECT_FALSE(std::filesystem::is_empty(dir.path() / "druck"));
 }
+
+TEST(MobieditShell, ClosingASheetMakesTheNextActiveWindowTheCurrentSheet) {
+  TempDir dir;
+  auto run = edit(dir,
+                  "menu \"&Datei|&Neues &Blatt...\"\nmenu \"&Datei|&Neues &Blatt...\"\n"
+                  "menu \"&Datei|Blatt schlie&\xC3\x9F\x65n\"\n"
+                  "menu \"&Datei|Blatt speichern &unter...\"\nfile \"X.BLT\"\n");
+  EXPECT_EQ(only(run.trace, {"sheetwindow", "saved"}),
+            (Lines{"sheetwindow 1 open title=\"NONAME 1\"", "sheetwindow 2 open title=\"NONAME 2\"",
+                   "sheetwindow 1 active", "sheetwindow 2 close", "sheetwindow 1 title=\"X.BLT\"",
+                   "saved \"X.BLT\""}));
+}

@@ -212,7 +212,8 @@ void Editor::closeSheetCommand() {
   if (result == CloseResult::SaveFailed) reportWriteFailure(m_model.slot(slot).title);
   if (result != CloseResult::Closed) return;
   m_model.clearSelection();
-  m_model.setCurrentSlot(0);
+  // The window system activates the next sheet window, which then becomes the current sheet.
+  if (!m_frame->mdi()->activeSubWindow()) m_model.setCurrentSlot(0);
 }
 
 void Editor::undoCommand() {

@@ -424,6 +424,8 @@ void Editor::closeWindow(int slot) {
   // The window that is active now becomes the current sheet.
   if (auto* active = dynamic_cast<SheetWindow*>(m_frame->mdi()->activeSubWindow()))
     m_callbacks.activated(active->slot());
+  else
+    platform::Automation::instance().setKeyWindow(0);
 }
 
 void Editor::activateWindow(int slot) {
