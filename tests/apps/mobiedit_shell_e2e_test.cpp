@@ -383,6 +383,6 @@ TEST(MobieditShell, ClosingASheetMakesTheNextActiveWindowTheCurrentSheet) {
                   "menu \"&Datei|Blatt speichern &unter...\"\nfile \"X.BLT\"\n");
   EXPECT_EQ(only(run.trace, {"sheetwindow", "saved"}),
             (Lines{"sheetwindow 1 open title=\"NONAME 1\"", "sheetwindow 2 open title=\"NONAME 2\"",
-                   "sheetwindow 1 active", "sheetwindow 2 close", "sheetwindow 1 title=\"X.BLT\"",
+                   "sheetwindow 2 close", "sheetwindow 1 active", "sheetwindow 1 title=\"X.BLT\"",
                    "saved \"X.BLT\""}));
 }

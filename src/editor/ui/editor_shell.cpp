@@ -418,9 +418,9 @@ void Editor::closeWindow(int slot) {
   platform::destroyChildControls(slot);
   platform::takeBackWindow(slot);
   platform::unregisterWindow(slot);
+  trace("sheetwindow " + std::to_string(slot) + " close");
   m_frame->closeSheet(slot);
   m_dirty.erase(slot);
-  trace("sheetwindow " + std::to_string(slot) + " close");
   // The window that is active now becomes the current sheet.
   if (auto* active = dynamic_cast<SheetWindow*>(m_frame->mdi()->activeSubWindow()))
     m_callbacks.activated(active->slot());
