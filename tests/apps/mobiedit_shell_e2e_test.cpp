@@ -348,15 +348,18 @@ TEST(MobieditShell, AFailedWriteIsReportedAndTheEditorGoesOn) {
   EXPECT_TRUE(has(run.trace, "sheetwindow 1 close"));
 }
 
-TEST(MobieditShell, HelpIsAskedForItsContentsAndKeywords) {
+TEST(MobieditShell, HelpShowsItsContentsAndTheKeywordsTopics) {
   TempDir dir;
   auto run = edit(dir,
-                  "menu \"&Hilfe ?|&Hilfe\"\nanswer 1\n"
-                  "menu \"&Hilfe ?|&Zusatzfunktionen...\"\nanswer 1\n");
+                  "menu \"&Hilfe ?|&Hilfe\"\nmenu \"&Hilfe ?|&Zusatzfunktionen...\"\n"
+                  "menu \"&Hilfe ?|Hilfe &zu Hilfe\"\n");
   Lines help = only(run.trace, {"help"});
-  ASSERT_EQ(help.size(), 2u);
+  ASSERT_EQ(help.size(), 3u);
   EXPECT_TRUE(help[0].ends_with("/MOBIEDIT.HLP\"")) << help[0];
   EXPECT_TRUE(help[1].ends_with("/MOBIEDIT.HLP\" \"Zusatzfunktionen\"")) << help[1];
+  EXPECT_TRUE(help[2].ends_with("/WINHELP.HLP\"")) << help[2];
+  // The help beside the program shows; nothing says it cannot.
+  EXPECT_TRUE(only(run.trace, {"msgbox"}).empty());
 }
 
 TEST(MobieditShell, PrintingMakesAHardCopyOfTheFrame) {
