@@ -389,3 +389,21 @@ TEST(MobieditShell, ClosingASheetMakesTheNextActiveWindowTheCurrentSheet) {
                    "sheetwindow 2 close", "sheetwindow 1 active", "sheetwindow 1 title=\"X.BLT\"",
                    "saved \"X.BLT\""}));
 }
+
+TEST(MobieditShell, AboutAndProjectInfoAreDialogsOfTheirOwn) {
+  TempDir dir;
+  dir.write("A.BLT", records({kWhite, kMain}));
+  dir.write("KURS.PRJ", records({"PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1", "A.BLT", "B.BLT"}));
+  auto run = edit(dir,
+                  "menu \"&Hilfe ?|&\xC3\x9C\x62\x65r...\"\nclick \"&OK\"\n"
+                  "menu \"&Hilfe ?|&Info\"\nkey return\n",
+                  {"KURS.PRJ"});
+  EXPECT_EQ(only(run.trace, {"dialog "}),
+            (Lines{"dialog \"\xC3\x9C\x62\x65r ZEP - Mobilix V1.1\" open",
+                   "dialog \"\xC3\x9C\x62\x65r ZEP - Mobilix V1.1\" close -> \"&OK\"",
+                   "dialog \"Projekt-Info\" open", "dialog \"Projekt-Info\" close -> \"&OK\""}));
+  EXPECT_TRUE(hasPrefix(run.trace,
+                        "dialogstate \"Projekt-Info\" \"Projektname :\"=\"KURS.PRJ\" "
+                        "\"Blattanzahl:\"=\"2\""));
+  EXPECT_TRUE(has(run.trace, "input exhausted"));
+}

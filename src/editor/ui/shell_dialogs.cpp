@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,13 @@ int freePercent(const char* totalKey, const char* freeKey) {
 
 QLabel* line(const std::string& cp1252) { return new QLabel(qtText(cp1252)); }
 
+// A caption and its value, the value traced under the caption.
+void valueRow(QFormLayout& form, const std::string& caption, const std::string& value) {
+  QLabel* shown = line(value);
+  platform::setDialogValueKey(*shown, caption);
+  form.addRow(line(caption), shown);
+}
+
 // A title bar with its close box, nothing to minimise or maximise, as dialogs have.
 void dialogFrame(QDialog& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -63,8 +71,10 @@ void showProjectInfo(const std::string& projectPath, int sheetCount) {
   auto* layout = new QVBoxLayout(&dialog);
   auto* project = new QGroupBox(qtText("Projekteigenschaften"));
   auto* p = new QVBoxLayout(project);
-  p->addWidget(line("Projektname : " + projectPath));
-  p->addWidget(line("Blattanzahl: " + std::to_string(sheetCount)));
+  auto* values = new QFormLayout;
+  p->addLayout(values);
+  valueRow(*values, "Projektname :", projectPath);
+  valueRow(*values, "Blattanzahl:", std::to_string(sheetCount));
   layout->addWidget(project);
   auto* system = new QGroupBox(qtText("Systeminfo"));
   auto* s = new QVBoxLayout(system);
