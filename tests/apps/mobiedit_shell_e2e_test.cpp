@@ -407,3 +407,31 @@ TEST(MobieditShell, AboutAndProjectInfoAreDialogsOfTheirOwn) {
                         "\"Blattanzahl:\"=\"2\""));
   EXPECT_TRUE(has(run.trace, "input exhausted"));
 }
+
+TEST(MobieditShell, ASheetPathThatIsADirectoryOrMissingOpensNothing) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "ORDNER.BLT");
+  auto run = edit(dir,
+                  "menu \"&Datei|Blatt hinzu&laden...\"\nfile \"ORDNER.BLT\"\nanswer 1\n"
+                  "menu \"&Datei|Blatt hinzu&laden...\"\nfile \"FEHLT.BLT\"\nanswer 1\n");
+  Lines boxes = only(run.trace, {"msgbox"});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("Systemfehler Nr.:75|2006|"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[1].find("Systemfehler Nr.:53|2006|"), std::string::npos) << boxes[1];
+  EXPECT_FALSE(hasPrefix(run.trace, "sheetwindow"));
+  EXPECT_EQ(count(run.trace, "sheet 50 "), 1u);
+}
+
+TEST(MobieditShell, SnapshotsShowTheFrameEachTimeItWaits) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "tmp");
+  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
+                        {"--virtual-time", "--settings", (dir.path() / "C.CFG").string(),
+                         "--snapshot", (dir.path() / "bilder").string()},
+                        "menu \"&Datei|&Neues &Blatt...\"\nmenu \"&Datei|&Ende\"\nanswer 2\n");
+  // As the editor first waits, after the new sheet, before the quit question and after "Nein".
+  EXPECT_EQ(count(run.trace, "snapshot \""), 4u);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "bilder" / "0004.png"));
+}
