@@ -13,8 +13,11 @@ endfunction()
 
 # A program under its DOS name in the program directory, with its lower-case link.
 function(mobi_program target dosname link)
+  # A package carries the libraries beside the programs. The old-style runpath reaches the
+  # libraries' own dependencies and Qt's plugins too, which a new-style one would not.
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${dosname} SUFFIX ""
-    RUNTIME_OUTPUT_DIRECTORY ${MOBI_PROGRAM_DIR})
+    RUNTIME_OUTPUT_DIRECTORY ${MOBI_PROGRAM_DIR} BUILD_RPATH "$ORIGIN")
+  target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${dosname} ${MOBI_PROGRAM_DIR}/${link})
 endfunction()
@@ -35,7 +38,8 @@ function(mobi_test_binary name dir)
   endif()
   target_compile_definitions(${name} PRIVATE
     MOBI_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    MOBI_PROGRAM_DIR="${MOBI_PROGRAM_DIR}")
+    MOBI_PROGRAM_DIR="${MOBI_PROGRAM_DIR}"
+    MOBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -90,29 +90,58 @@ DriveTable DriveTable::fromEnvironment() {
     while (!rest.empty()) {
       size_t end = rest.find(';');
       std::string_view entry = rest.substr(0, end);
-      if (entry.size() >= 3 && isDriveLetter(entry[0]) && entry[1] == '=')
-        table.map(entry[0], fs::path(std::string(entry.substr(2))));
+      if (entry.size() >= 3 && isDriveLetter(entry[0]) && entry[1] == '=') {
+        std::string_view directory = entry.substr(2);
+        // A capacity follows the directory after its last ":", in bytes.
+        uint64_t capacity = 0;
+        size_t colon = directory.rfind(':');
+        if (colon != std::string_view::npos && colon + 1 < directory.size() &&
+            directory.find_first_not_of("0123456789", colon + 1) == std::string_view::npos &&
+            directory.size() - colon - 1 <= 18) {
+          capacity = std::stoull(std::string(directory.substr(colon + 1)));
+          directory = directory.substr(0, colon);
+        }
+        table.map(entry[0], fs::path(std::string(directory)));
+        if (capacity > 0) table.setCapacity(entry[0], capacity);
+      }
       if (end == std::string_view::npos) break;
       rest.remove_prefix(end + 1);
     }
   }
   // The current drive is the one whose root holds the working directory most closely.
   std::error_code ec;
-  fs::path cwd = fs::current_path(ec);
-  size_t best = 0;
-  for (auto& [letter, root] : table.m_roots) {
+  if (char letter = table.closestDrive(fs::current_path(ec)).first) table.m_currentDrive = letter;
+  return table;
+}
+
+std::pair<char, size_t> DriveTable::closestDrive(const fs::path& native) const {
+  std::pair<char, size_t> best{0, 0};
+  std::string c = native.lexically_normal().string();
+  for (auto& [letter, root] : m_roots) {
     std::string r = root.lexically_normal().string();
-    std::string c = cwd.string();
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
     // A root holds the directory itself and what lies below it: "/media/cd" does not hold
     // "/media/cdrom".
     const bool holds = c.compare(0, r.size(), r) == 0 &&
                        (c.size() == r.size() || r.ends_with('/') || c[r.size()] == '/');
-    if (holds && r.size() > best) {
-      best = r.size();
-      table.m_currentDrive = letter;
+    if (holds && (best.first == 0 || r.size() > best.second)) best = {letter, r.size()};
+  }
+  return best;
+}
+
+std::string DriveTable::dosPathOf(const fs::path& native) const {
+  auto [letter, length] = closestDrive(native);
+  std::string c = native.lexically_normal().string();
+  if (!letter) return fromUtf8(c);
+  std::string dos = std::string(1, letter) + ":\\";
+  for (char ch : c.substr(length)) {
+    if (ch == '/') {
+      if (dos.back() != '\\') dos += '\\';
+    } else {
+      dos += ch;
     }
   }
-  return table;
+  return fromUtf8(dos);
 }
 
 DriveTable& DriveTable::current() {
@@ -130,6 +159,38 @@ std::optional<fs::path> DriveTable::root(char letter) const {
   auto it = m_roots.find(upperLetter(letter));
   if (it == m_roots.end()) return std::nullopt;
   return it->second;
+}
+
+void DriveTable::setCapacity(char letter, uint64_t bytes) {
+  if (bytes == 0)
+    m_capacities.erase(upperLetter(letter));
+  else
+    m_capacities[upperLetter(letter)] = bytes;
+}
+
+std::optional<uint64_t> DriveTable::capacity(char letter) const {
+  auto it = m_capacities.find(upperLetter(letter));
+  if (it == m_capacities.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<uint64_t> DriveTable::spaceLeft(const fs::path& native) const {
+  std::error_code ec;
+  const std::string path = fs::weakly_canonical(native, ec).string();
+  for (const auto& [letter, bytes] : m_capacities) {
+    auto r = root(letter);
+    if (!r) continue;
+    std::string top = fs::weakly_canonical(*r, ec).string();
+    if (ec || path.compare(0, top.size(), top) != 0 ||
+        !(path.size() == top.size() || top.ends_with('/') || path[top.size()] == '/'))
+      continue;
+    // A diskette holds few files, so adding up what is on it each time is cheap enough.
+    uint64_t used = 0;
+    for (fs::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec)) used += it->file_size(ec);
+    return used < bytes ? bytes - used : 0;
+  }
+  return std::nullopt;
 }
 
 bool DriveTable::setCurrentDrive(char letter) {
@@ -248,12 +309,55 @@ std::optional<std::string> readFile(std::string_view path) {
 }
 
 bool writeFile(std::string_view path, std::string_view bytes) {
+  FileWriter out;
+  if (!out.create(path)) return false;
+  if (!out.write(bytes) || !out.close()) {
+    out.removePartial();
+    return false;
+  }
+  return true;
+}
+
+FileWriter::~FileWriter() {
+  if (m_file) std::fclose(m_file);
+}
+
+bool FileWriter::create(std::string_view path) {
+  if (m_file) return false;
   auto p = resolvePath(path);
-  if (!p) return false;
-  std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  std::error_code ec;
+  if (!p || fs::is_directory(*p, ec)) return false;
+  m_native = *p;
+  m_file = std::fopen(m_native.c_str(), "wb");
+  if (!m_file) return false;
+  m_spaceLeft = DriveTable::current().spaceLeft(m_native);
+  return true;
+}
+
+bool FileWriter::write(std::string_view bytes) {
+  if (!m_file) return false;
+  if (m_spaceLeft) {
+    if (bytes.size() > *m_spaceLeft) return false;
+    *m_spaceLeft -= bytes.size();
+  }
+  return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size();
+}
+
+bool FileWriter::close() {
+  if (!m_file) return false;
+  bool ok = std::fflush(m_file) == 0;
+  ok = std::fclose(m_file) == 0 && ok;
+  m_file = nullptr;
+  return ok;
+}
+
+void FileWriter::removePartial() {
+  if (m_file) {
+    std::fclose(m_file);
+    m_file = nullptr;
+  }
+  std::error_code ec;
+  if (!m_native.empty()) fs::remove(m_native, ec);
 }
 
 bool makeDirectory(std::string_view path) {

@@ -5,17 +5,22 @@
 // component is found without regard to letter case, because scripts are upper-cased and files on
 // disk are not. Paths in and out are Windows-1252 text; names on disk are UTF-8.
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mobi {
 
 // Drive letter -> directory. By default C: is "/"; MOBI_DRIVES adds or replaces letters
-// ("D=/media/cdrom;E=/mnt/stick").
+// ("D=/media/cdrom;E=/mnt/stick"). A drive may carry a capacity in bytes
+// ("A=/media/floppy:1457664"): writes through this layer that would take its directory beyond it
+// fail as on a full medium, so a directory can stand in for a diskette.
 class DriveTable {
  public:
   DriveTable();  // C: -> "/" only
@@ -28,13 +33,31 @@ class DriveTable {
   void unmap(char letter);
   std::optional<std::filesystem::path> root(char letter) const;
 
+  // The capacity stays with the letter when the drive is mapped anew (the next diskette in the
+  // same drive). 0 removes it.
+  void setCapacity(char letter, uint64_t bytes);
+  std::optional<uint64_t> capacity(char letter) const;
+  // The bytes still free on the medium that holds a native path: the capacity of the drive
+  // whose directory holds it less what the files below that directory take. Empty when no
+  // drive with a capacity holds the path.
+  std::optional<uint64_t> spaceLeft(const std::filesystem::path& native) const;
+
   // The drive whose root holds the current directory is the current drive (C: when none does);
   // FileLocator may make another one current for the length of its search.
   char currentDrive() const { return m_currentDrive; }
   bool setCurrentDrive(char letter);
 
+  // The DOS path of a native path: the drive whose root holds it most closely, then the rest
+  // with "\" between the components ("/home/anna" on C: = "/" is "C:\home\anna"). Native
+  // text when no drive holds it.
+  std::string dosPathOf(const std::filesystem::path& native) const;
+
  private:
+  // The drive whose root holds a native path most closely and the length of that root.
+  std::pair<char, size_t> closestDrive(const std::filesystem::path& native) const;
+
   std::map<char, std::filesystem::path> m_roots;
+  std::map<char, uint64_t> m_capacities;
   char m_currentDrive = 'C';
 };
 
@@ -66,6 +89,30 @@ std::vector<std::string> listDirectory(std::string_view path);
 bool directoryHasEntries(std::string_view path);
 // Entries of a directory whose names match a DOS pattern such as "*.PRX", case-insensitively.
 std::vector<std::string> findEntries(std::string_view directory, std::string_view pattern);
+// A file written block by block, as copies to removable media are: every write counts against
+// the capacity of the drive that holds the file.
+class FileWriter {
+ public:
+  FileWriter() = default;
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // Creates or truncates the file; false when it cannot be created.
+  bool create(std::string_view path);
+  // False when the medium is full or the write fails; nothing of the block is then counted.
+  bool write(std::string_view bytes);
+  // Flushes and closes; false when the last bytes could not be written.
+  bool close();
+  // Closes and deletes what was written, after a failed copy.
+  void removePartial();
+
+ private:
+  std::FILE* m_file = nullptr;
+  std::filesystem::path m_native;
+  std::optional<uint64_t> m_spaceLeft;
+};
+
 // Native path back to Windows-1252 text for scripts, traces and messages.
 std::string fromNative(const std::filesystem::path& native);
 

@@ -236,7 +236,17 @@ int fdRead(void* handle, void* buf, size_t len) {
   }
 }
 
-const LHAInputStreamType kFdStream = {fdRead, nullptr, noClose};
+// Without a skip of its own the library skips by reading, and at the end of a truncated
+// archive it keeps reading for ever; a skip past the end fails instead.
+int fdSkip(void* handle, size_t bytes) {
+  int fd = *static_cast<int*>(handle);
+  struct stat st;
+  off_t at = ::lseek(fd, 0, SEEK_CUR);
+  if (at < 0 || ::fstat(fd, &st) != 0 || bytes > static_cast<uint64_t>(st.st_size - at)) return 0;
+  return ::lseek(fd, static_cast<off_t>(bytes), SEEK_CUR) < 0 ? 0 : 1;
+}
+
+const LHAInputStreamType kFdStream = {fdRead, fdSkip, noClose};
 
 std::optional<Fd> openTarget(std::string_view targetDirectory) {
   std::optional<std::filesystem::path> dir = resolvePath(targetDirectory);

@@ -113,6 +113,25 @@ void EventQueue::passTimeUntil(int64_t ms) {
   }
 }
 
+bool EventQueue::inputExhausted() {
+  Automation& automation = Automation::instance();
+  if (!automation.active() || automation.next()) return false;
+  if (!m_exhaustedTraced) trace("input exhausted");
+  m_exhaustedTraced = true;
+  return true;
+}
+
+void EventQueue::serveUntil(int64_t ms) {
+  Clock& clock = Clock::instance();
+  if (clock.isVirtual()) {
+    clock.advanceTo(ms);
+    pumpWindowSystem();
+    return;
+  }
+  while (clock.nowMs() < ms) blockUntil(ms);
+  pumpWindowSystem();
+}
+
 std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
   Clock& clock = Clock::instance();
   Automation& automation = Automation::instance();

@@ -69,8 +69,14 @@ class EventQueue {
   std::optional<Event> wait(std::optional<int64_t> deadlineMs);
   // Lets the window system deliver what is pending, without taking any record.
   void processPending();
+  // Lets time pass until the clock reaches ms (virtual: at once), serving the window system
+  // meanwhile and leaving every record queued, as a polling wait for an answer does.
+  void serveUntil(int64_t ms);
   // Processes what is pending and throws away every queued record.
   void discardAll();
+  // Automation: whether the input is used up, so that nothing will answer the user's side any
+  // more; traced once as "input exhausted". False when automation is off.
+  bool inputExhausted();
   // Throws away the queued repaint requests of one window: its picture is valid.
   void discardRepaints(int window);
 

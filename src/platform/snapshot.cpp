@@ -1,4 +1,5 @@
 #include "platform/snapshot.h"
+#include "platform/snapshot_qt.h"
 
 #include <QPixmap>
 #include <QString>
@@ -20,25 +21,23 @@ namespace {
 
 std::optional<std::string> g_directory;
 int g_number = 0;
+std::function<QImage()> g_picture;
 
 const std::string& directory() { return g_directory ? *g_directory : snapshotDirectory(); }
 
 }  // namespace
 
+void setSnapshotPicture(std::function<QImage()> picture) { g_picture = std::move(picture); }
+
 void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDir; }
 
 void resetSnapshotNumbering() { g_number = 0; }
 
-std::string writeSnapshot() {
-  const RegisteredWindow* window = registeredWindow(kViewerWindow);
-  if (!window || !window->client) window = registeredWindow(kPresentationWindow);
-  if (!window || !window->client) return {};
-  return writeSnapshotOf(*window->client);
-}
+namespace {
 
-std::string writeSnapshotOf(QWidget& widget) {
+std::string savePicture(const QImage& picture) {
   const std::string& dir = directory();
-  if (dir.empty()) return {};
+  if (dir.empty() || picture.isNull()) return {};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
@@ -46,11 +45,27 @@ std::string writeSnapshotOf(QWidget& widget) {
   std::string file = dir;
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
-  // The widget draws itself and its children, so controls and the sub-window are in the picture.
-  QPixmap picture = widget.grab();
   picture.save(QString::fromStdString(file), "PNG");
   trace("snapshot " + Trace::quote(fromUtf8(file)));
   return file;
+}
+
+}  // namespace
+
+std::string writeSnapshot() {
+  if (directory().empty()) return {};
+  if (g_picture) return savePicture(g_picture());
+  const RegisteredWindow* window = registeredWindow(kViewerWindow);
+  if (!window || !window->client) window = registeredWindow(kPresentationWindow);
+  if (!window || !window->client) return {};
+  return writeSnapshotOf(*window->client);
+}
+
+std::string writeSnapshotOf(QWidget& widget) {
+  if (directory().empty()) return {};
+  if (g_picture) return savePicture(g_picture());
+  // The widget draws itself and its children, so controls and the sub-window are in the picture.
+  return savePicture(widget.grab().toImage());
 }
 
 void installSnapshotHook() {

@@ -118,3 +118,36 @@ TEST(DosPath, TheCurrentDriveIsTheRootThatHoldsTheWorkingDirectory) {
   else
     unsetenv("MOBI_DRIVES");
 }
+
+TEST(DriveCapacity, DriveWithCapacityFailsWritesBeyondIt) {
+  mobi::test::TempDir dir;
+  setenv("MOBI_DRIVES", ("A=" + dir.str() + ":1000;D=/media/cd").c_str(), 1);
+  mobi::DriveTable table = mobi::DriveTable::fromEnvironment();
+  unsetenv("MOBI_DRIVES");
+  EXPECT_EQ(table.root('A'), std::filesystem::path(dir.str()));
+  EXPECT_EQ(table.capacity('A'), 1000u);
+  EXPECT_FALSE(table.capacity('D'));
+
+  mobi::DriveTable& current = mobi::DriveTable::current();
+  current.map('A', dir.path());
+  current.setCapacity('A', 1000);
+  EXPECT_TRUE(mobi::dosfs::writeFile("A:\\EINS.DAT", std::string(600, 'x')));
+  // 600 are taken: 500 more do not fit and leave no file, 400 do.
+  EXPECT_FALSE(mobi::dosfs::writeFile("A:\\ZWEI.DAT", std::string(500, 'y')));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ZWEI.DAT"));
+  mobi::dosfs::FileWriter out;
+  ASSERT_TRUE(out.create("A:\\ZWEI.DAT"));
+  EXPECT_TRUE(out.write(std::string(300, 'y')));
+  EXPECT_FALSE(out.write(std::string(101, 'y')));
+  EXPECT_TRUE(out.write(std::string(100, 'y')));
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(current.spaceLeft(dir.path() / "X"), 0u);
+  // Replacing a file frees what it took.
+  EXPECT_TRUE(mobi::dosfs::writeFile("A:\\EINS.DAT", std::string(600, 'z')));
+  // The next diskette in the same drive has the same capacity.
+  mobi::test::TempDir next;
+  current.map('A', next.path());
+  EXPECT_EQ(current.spaceLeft(next.path() / "X"), 1000u);
+  current.unmap('A');
+  current.setCapacity('A', 0);
+}

@@ -17,6 +17,7 @@
 #include "platform/lh5_encoder.h"
 #include "platform/lzh_crc16.h"
 #include "platform/lzh_header.h"
+#include "support/old_formats.h"
 #include "support/temp_dir.h"
 
 using namespace mobi;
@@ -89,18 +90,8 @@ std::string readIgnoringCase(const fs::path& dir, const std::string& name) {
   return "<missing>";
 }
 
-// One member with a level 0 header and any name, for archives no honest writer makes.
 std::string member(std::string_view name, std::string_view data, bool compress = true) {
-  LzhMember m;
-  m.name = std::string(name);
-  m.level = 0;
-  m.originalSize = static_cast<uint32_t>(data.size());
-  m.crc = lzhCrc16(data);
-  m.dosTime = lzhDosTime(0);
-  std::string body = compress ? encodeLh5(data) : std::string(data);
-  m.method = compress ? "-lh5-" : "-lh0-";
-  m.compressedSize = static_cast<uint32_t>(body.size());
-  return lzhHeader(m) + body;
+  return mobi::test::lzhMember(name, data, compress);
 }
 
 // A level 1 directory entry carrying Unix permissions: with the link bits set and a name
@@ -282,6 +273,11 @@ TEST(Archive, DamagedMembersLeaveNoFileBehind) {
   std::vector<std::string> names;
   for (auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"GUT.TXT"}));
+
+  // The same truncated archive as a file ends too: skipping past its end fails at once.
+  fs::create_directories(tmp.path() / "aus");
+  std::string file = tmp.write("KURZ.LZH", good + member("KURZ.TXT", text).substr(0, 300));
+  EXPECT_EQ(expandArchive(file, tmp.str() + "/aus").written, (std::vector<std::string>{"GUT.TXT"}));
 
   EXPECT_FALSE(expandArchive(tmp.str() + "/FEHLT.LZH", tmp.str()).archiveRead);
   EXPECT_FALSE(expandArchiveBytes(good, tmp.str() + "/fehlt").archiveRead);

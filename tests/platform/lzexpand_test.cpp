@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/dospath.h"
+#include "support/old_formats.h"
 #include "support/temp_dir.h"
 
 using namespace mobi;
@@ -27,15 +28,7 @@ std::string header(uint32_t length, char mode = 'A') {
   return h;
 }
 
-// The simplest valid compressed file: a flag byte 0xFF before every eight literal bytes.
-std::string allLiteral(std::string_view data) {
-  std::string out = header(static_cast<uint32_t>(data.size()));
-  for (size_t i = 0; i < data.size(); i += 8) {
-    out += '\xFF';
-    out += data.substr(i, 8);
-  }
-  return out;
-}
+std::string allLiteral(std::string_view data) { return mobi::test::szddAllLiteral(data); }
 
 std::string sampleText(size_t size) {
   static const char* words[] = {"Kurs ", "Bild ", "Hallo Welt ", "Übung ", "\r\n", "Seite 12 "};

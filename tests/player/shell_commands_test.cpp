@@ -3,29 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "player/run_harness.h"
+#include "support/old_formats.h"
 
 using mobi::test::RunHarness;
 using Lines = std::vector<std::string>;
 
-namespace {
-
-// A file in the old compressed format holding only literals: a flag byte 0xFF before every eight.
-std::string compressed(const std::string& text) {
-  std::string out(
-      "SZDD\x88\xF0\x27\x33"
-      "A\0",
-      10);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((text.size() >> (8 * i)) & 0xFF);
-  for (size_t i = 0; i < text.size(); i += 8) out += '\xFF' + text.substr(i, 8);
-  return out;
-}
-
-}  // namespace
+using mobi::test::szddAllLiteral;
 
 TEST(ShellCommands, MakeDirDeleteAndCopy) {
   RunHarness h;
   h.dir().write("ALT.TXT", "weg");
-  h.dir().write("PACK.TX_", compressed("ausgepackt, nicht komprimiert"));
+  h.dir().write("PACK.TX_", szddAllLiteral("ausgepackt, nicht komprimiert"));
   h.dir().write("PLAIN.TXT", "so wie es ist");
   h.writeScript("K.PRX", {"MAKEDIR(Neu)", "MAKEDIR(Neu)", "DELETE(alt.txt)", "DELETE(fehlt.txt)",
                           "COPY(pack.tx_,Neu\\Pack.txt)", "COPY(plain.txt,Neu\\Plain.txt)",

@@ -12,6 +12,7 @@
 #include "editor/model/project.h"
 #include "editor/model/sheet_file.h"
 #include "editor/model/sheet_model.h"
+#include "packager/package_command.h"
 
 namespace mobi::editor {
 
@@ -22,6 +23,10 @@ constexpr const char* kUsage =
     "  MOBIEDIT.EXE [PROJEKT.PRJ | BLATT.BLT ...] [--settings DATEI]\n"
     "  MOBIEDIT.EXE --build PROJEKT.PRJ [--name NAME] [--options BITS] [--out DIR]\n"
     "  MOBIEDIT.EXE --render BLATT.BLT [--preview] [--project P.PRJ] [--out DIR]\n"
+    "  MOBIEDIT.EXE --package PROJEKT.PRJ [--name NAME] [--options BITS] [--dirs \"B,S,V,A,H\"]\n"
+    "               [--installer \"Zeile 1|Zeile 2|Verzeichnis|Gruppe\"] [--no-runtime] --target "
+    "ZIEL\n"
+    "  MOBIEDIT.EXE --check PROJEKT.PRJ [--name NAME] [--options BITS] [--dirs \"B,S,V,A,H\"]\n"
     "\n"
     "Ohne Befehl \xC3\xB6"
     "ffnet sich das Fenster des Editors (dazu braucht es eine Anzeige):\n"
@@ -67,13 +72,14 @@ class PrintedFeedback : public compiler::CompileFeedback, public MessageSink {
 };
 
 struct Arguments {
-  std::string command;  // "--build" or "--render"
+  std::string command;  // "--build", "--render", "--package" or "--check"
   std::string file;
   std::string name = "PROJEKT";
   int options = 0;
   std::string out;
   bool preview = false;
   std::string project;
+  packager::PackageRequest package;
 };
 
 bool fail(std::string_view why) {
@@ -96,18 +102,52 @@ bool projectName(std::string_view given, std::string& name) {
   return true;
 }
 
+// The options the assistant's pages would ask for.
+bool packageOption(const std::vector<std::string>& args, size_t& i, Arguments& a) {
+  const std::string& option = args[i];
+  packager::PackageRequest& p = a.package;
+  if (option == "--no-runtime") {
+    p.runtime = false;
+    return true;
+  }
+  if (i + 1 >= args.size()) return fail(option + ": der Wert fehlt");
+  const std::string& value = args[++i];
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    size_t end = value.find(option == "--dirs" ? ',' : '|', start);
+    parts.push_back(value.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (option == "--dirs") {
+    if (parts.size() != 5)
+      return fail(fromUtf8("--dirs: fünf Verzeichnisnamen erwartet: ") + value);
+    for (size_t k = 0; k < 5; ++k)
+      p.values.directories[k] = packager::enteredDirectoryName(parts[k]);
+  } else if (option == "--installer") {
+    if (parts.size() != 4) return fail("--installer: vier Angaben erwartet: " + value);
+    p.values.installer = {parts[0], parts[1], parts[2], parts[3]};
+    p.installerGiven = true;
+  } else {
+    p.target = value;
+  }
+  return true;
+}
+
 bool parse(const std::vector<std::string>& args, Arguments& a) {
   if (args.empty()) return fail("kein Befehl angegeben");
   a.command = args[0];
   // A file is opened by the editor's window, which needs a display.
   if (a.command.substr(0, 2) != "--")
     return fail(fromUtf8("ohne Anzeige kann der Editor die Datei nicht öffnen: ") + a.command);
-  if (a.command != "--build" && a.command != "--render")
+  if (a.command != "--build" && a.command != "--render" && a.command != "--package" &&
+      a.command != "--check")
     return fail("unbekannter Befehl: " + a.command);
   if (args.size() < 2 || args[1].empty() || args[1].substr(0, 2) == "--")
     return fail(a.command + ": die Datei fehlt");
   a.file = args[1];
-  const bool build = a.command == "--build";
+  const bool packing = a.command == "--package" || a.command == "--check";
+  const bool build = a.command == "--build" || packing;
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string& option = args[i];
     auto value = [&](std::string& into) {
@@ -126,6 +166,9 @@ bool parse(const std::vector<std::string>& args, Arguments& a) {
           text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) > 255)
         return fail("--options: eine Dezimalzahl von 0 bis 255 erwartet: " + text);
       a.options = std::stoi(text);
+    } else if (packing && (option == "--dirs" || option == "--installer" || option == "--target" ||
+                           option == "--no-runtime")) {
+      if (!packageOption(args, i, a)) return false;
     } else if (!build && option == "--preview") {
       a.preview = true;
     } else if (!build && option == "--project") {
@@ -134,6 +177,11 @@ bool parse(const std::vector<std::string>& args, Arguments& a) {
       return fail("unbekannte Option: " + option);
     }
   }
+  if (a.command == "--package" && trimmed(a.package.target).empty())
+    return fail("--package: --target fehlt");
+  a.package.project = a.file;
+  a.package.values.projectName = a.name;
+  a.package.values.options = a.options;
   return true;
 }
 
@@ -206,6 +254,8 @@ int runCommandLine(const std::vector<std::string>& args) {
   }
   Arguments a;
   if (!parse(args, a)) return 2;
+  if (a.command == "--package") return packager::runPackageCommand(a.package);
+  if (a.command == "--check") return packager::runCheckCommand(a.package);
   return a.command == "--build" ? build(a) : render(a);
 }
 

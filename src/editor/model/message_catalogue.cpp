@@ -57,6 +57,15 @@ Message catalogueMessage(MessageCode code, ButtonSet buttons, std::string_view p
     case MessageCode::FileNotFound:
       m.text = "konnte Datei nicht finden|" + std::string(path);
       break;
+    case MessageCode::InsertDiskette:
+      m.text = "Legen Sie bitte eine formatierte|Diskette in Laufwerk " + std::string(path);
+      break;
+    case MessageCode::PackageIncomplete:
+      m.text = fromUtf8("Projekt ist nicht vollständig!|Fehler beim kopieren (Datenträger voll?)");
+      break;
+    case MessageCode::CompressionFailed:
+      m.text = "ACHTUNG: es ist ein Fehler beim|komprimieren aufgetreten ?!|Temp-Platte voll ?????";
+      break;
   }
   return m;
 }

@@ -22,7 +22,10 @@ enum class MessageCode {
   SheetChanged = 14,
   RemoveSheetFromProject = 15,
   FileNotFound = 16,
+  InsertDiskette = 17,     // the path is the drive, "A:" or "B:"
+  PackageIncomplete = 18,  // a copy of the project assistant failed
   ArgumentsOnlyForPrograms = 23,
+  CompressionFailed = 24,
 };
 
 struct Message {
@@ -35,7 +38,8 @@ struct Message {
 // The captions of a button set as the message box takes them, for example " &Ja | &Nein ".
 std::string buttonCaptions(ButtonSet buttons);
 
-// The catalogue entry for a code; the path is inserted where the entry names one (15 and 16).
+// The catalogue entry for a code; the path is inserted where the entry names one (15, 16 and
+// the drive of 17).
 Message catalogueMessage(MessageCode code, ButtonSet buttons, std::string_view path = {});
 
 // Answers a message box. The editor's windows show it; tests answer it directly.

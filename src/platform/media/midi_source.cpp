@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/system_dirs.h"
+
 namespace mobi::platform {
 
 std::string MidiSynth::findSoundFont(const std::string& setting) {
@@ -18,6 +20,15 @@ std::string MidiSynth::findSoundFont(const std::string& setting) {
   if (!setting.empty()) return usable(setting) ? setting : std::string();
   if (const char* env = std::getenv("MOBI_SOUNDFONT"); env && *env)
     return usable(env) ? std::string(env) : std::string();
+  // A package carries its soundfont beside the player.
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(programDirectory(), ec)) {
+    std::string ext = entry.path().extension().string();
+    if ((ext == ".sf2" || ext == ".SF2") && usable(entry.path().string()))
+      beside.push_back(entry.path().string());
+  }
+  std::sort(beside.begin(), beside.end());
+  if (!beside.empty()) return beside.front();
   for (const char* p :
        {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",

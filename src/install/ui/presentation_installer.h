@@ -1,0 +1,8 @@
+#pragma once
+
+namespace mobi::install::ui {
+
+// MOBISET: the title screen, the dialog and the installation; returns the exit code.
+int presentationInstallerMain();
+
+}  // namespace mobi::install::ui
