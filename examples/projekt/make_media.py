@@ -115,7 +115,8 @@ def main():
         print("make_media: ffmpeg fehlt, FILM.AVI wurde nicht erzeugt")
 
     with open("KURS.HTM", "w", encoding="utf-8") as f:
-        f.write("<html><body><h1>Der Wasserkreislauf</h1>"
+        f.write("<html><head><title>Hilfe zum Wasserkreislauf</title></head>"
+                "<body><h1>Der Wasserkreislauf</h1>"
                 "<p>Sonne, Verdunstung, Wolken und Regen: Wasser ist immer unterwegs.</p>"
                 "</body></html>\n")
     with open("KURS.HLP", "w", encoding="ascii") as f:

@@ -70,8 +70,9 @@ SHEETS = {
     "VERDUNST.BLT": sheet(
         f"Hintergrund=1,{SKY},0,0",
         False,
-        # Each sheet comes in with a transition of its own.
-        "AUSBLENDEN(6,.02,16777215,0,10)",
+        # Each sheet comes in with a transition of its own. It leaves the window in its colour
+        # and is drawn after the background, so its colour is the sheet's background colour.
+        f"AUSBLENDEN(6,.02,{SKY},0,10)",
         text((20, 10, 620, 50), BLACK, BIG, 0, "1. Verdunstung"),
         f"PBOX=0,330,640,480,{SEA}",
         f"PCIRCLE=540,90,50,50,{SUN}",
@@ -97,11 +98,12 @@ SHEETS = {
             ("Donnergrollen", "8," + "DONNER.WAV"),
             ("Film vom Regen", "10,FILM.AVI"),
             ("Wolkenzug", "11,TRICK.FLC"),
-            ("Warum regnet es?", "12," + "Wenn die Tropfen zu schwer werden|fallen sie als Regen."),
+            ("Warum regnet es?", "12," + "Wenn die Tropfen zu schwer werden,|fallen sie als Regen."),
             ("Erklärung", "16,ERKLAER.BLT"),
             ("Nur lesen", ""),
         ]),
-        listbox(5, (240, 110, 440, 230), "Sprünge", [
+        # Jumps are list entries: a combo box jumps to its first entry at the first click.
+        listbox(4, (240, 110, 440, 230), "Sprünge", [
             ("zum Anfang", "3,"),
             ("zum Quiz", "17,QUIZ.BLT"),
             ("zum Schluss", "4,"),
@@ -115,13 +117,16 @@ SHEETS = {
     "ERKLAER.BLT": sheet(
         f"Hintergrund=1,{WHITE},0,0",
         True,
-        text((10, 10, 300, 120), BLUE, FONT, 0,
+        # Everything fits the sub-window area of "Wolken", so that no scroll bar is needed.
+        text((10, 10, 280, 80), BLUE, FONT, 0,
              "Im Unterfenster:\nWasserdampf kühlt in der Höhe ab\nund wird zu feinen Tropfen."),
-        "GRAFIK(LOGO.BMP,220,90,300,140)",
-        button(0, (10, 110, 110, 140), "Gong", "8,GONG.WAV"),
+        "GRAFIK(LOGO.BMP,230,65,280,115)",
+        button(0, (10, 85, 90, 115), "Gong", "8,GONG.WAV"),
+        # The way back: "Wolken" comes again without its sub-window.
+        button(0, (100, 85, 200, 115), "schließen", "17,WOLKEN.BLT"),
     ),
     "REGEN.BLT": sheet(
-        f"Hintergrund=2,{WHITE},0,0,LOGO.BMP",
+        f"Hintergrund=1,{WHITE},0,0",
         False,
         "AUSBLENDEN(1,.02,16711680,16777215,10)",
         text((20, 10, 620, 50), BLACK, BIG, 0, "3. Regen"),
@@ -139,22 +144,22 @@ SHEETS = {
     "QUIZ.BLT": sheet(
         f"Hintergrund=1,{GREEN},0,0",
         False,
-        "AUSBLENDEN(8,.02,255,65280,10)",
-        "AKTION=12,Jetzt kommt das Quiz!",
+        f"AUSBLENDEN(8,.02,{GREEN},0,10)",
         text((20, 10, 620, 50), BLACK, BIG, 0, "4. Quiz"),
         text((20, 60, 620, 90), BLACK, FONT, 0, "Was treibt den Wasserkreislauf an?"),
         button(2, (20, 100, 300, 125), "die Sonne"),
         button(2, (20, 130, 300, 155), "der Mond"),
         button(1, (20, 170, 300, 195), "Ich bin sicher"),
-        button(6, (320, 100, 620, 195), "Lösung", "12," + enc("Richtig ist: die Sonne.")),
-        button(0, (20, 220, 300, 250), "Eingaben verwerfen", "15,"),
+        button(0, (320, 100, 460, 130), "Lösung", "12," + enc("Richtig ist: die Sonne.")),
+        # The sheet comes again with its boxes cleared.
+        button(0, (20, 220, 300, 250), "Eingaben verwerfen", "17,QUIZ.BLT"),
         button(0, (20, 420, 140, 450), "zurück", "2,"),
         button(0, (500, 420, 620, 450), "vor", "1,"),
     ),
     "SCHLUSS.BLT": sheet(
-        f"Hintergrund=0,{WHITE},{BLUE},{SKY}",
+        f"Hintergrund=1,{BLACK},0,0",
         False,
-        "AUSBLENDEN(4,.02,0,16777215,10)",
+        f"AUSBLENDEN(4,.02,{BLACK},0,10)",
         "MCI_3=600,440,632,472,MUSIK.MID",
         text((40, 150, 600, 220), WHITE, BIG, 1, "Auf Wiedersehen!"),
         "GOTO(WEITER)",
@@ -169,7 +174,7 @@ ORDER = ["TITEL.BLT", "VERDUNST.BLT", "WOLKEN.BLT", "ERKLAER.BLT", "REGEN.BLT", 
          "SCHLUSS.BLT"]
 
 MENU = ("MENU=Datei{}|- erstes Blatt{3,}|- letztes Blatt{4,}|- Beenden{6,}|"
-        "Hilfe{}|- Info{12,Der Wasserkreislauf|ein Beispielprojekt}|- Erklärung{16,ERKLAER.BLT}|"
+        "Hilfe{}|- Info{12,Der Wasserkreislauf|ein Beispielprojekt}|"
         "- zum Quiz{17,QUIZ.BLT}|- Hilfedatei{14,KURS.HLP}|")
 
 PROJECT = SEP.join(["PROJEKTEIGENSCHAFTEN=640,480,1,Der Wasserkreislauf,0,1,1", *ORDER, MENU])

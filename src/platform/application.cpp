@@ -6,6 +6,7 @@
 
 #include "common/system_dirs.h"
 #include "platform/bundled_runtime.h"
+#include "platform/console_messages.h"
 #include "platform/dialogs.h"
 #include "platform/program_icon_qt.h"
 
@@ -19,6 +20,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, const std::string& name) {
   useBundledPlatformPlugins();
+  quietPlatformNotices();
   m_impl = std::make_unique<Impl>(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setWindowIcon(programIcon());

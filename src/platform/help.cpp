@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <filesystem>
@@ -27,10 +28,22 @@ std::optional<std::filesystem::path> htmlSibling(std::string_view file) {
   return std::nullopt;
 }
 
+// Escape closes the help as it closes the picture viewer.
+class HelpBrowser : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
 QTextBrowser* viewer() {
   static QTextBrowser* browser = nullptr;
   if (!browser) {
-    browser = new QTextBrowser;
+    browser = new HelpBrowser;
     browser->setAttribute(Qt::WA_DeleteOnClose, false);
     browser->setOpenExternalLinks(false);
     browser->resize(640, 480);
@@ -53,10 +66,14 @@ bool openHelp(std::string_view file, std::string_view keyword) {
   if (html) {
     QTextBrowser* browser = viewer();
     browser->setSource(QUrl::fromLocalFile(QString::fromStdString(html->string())));
-    browser->setWindowTitle(qtText(fileNameOf(file)));
+    // The help's own title, as the help viewer showed it; the file name only when it has none.
+    QString title = browser->documentTitle();
+    browser->setWindowTitle(title.isEmpty() ? qtText(fileNameOf(file)) : title);
     if (!keyword.empty()) browser->scrollToAnchor(qtText(keyword));
     browser->show();
     browser->raise();
+    // It takes the keyboard, so that Escape closes it at once.
+    browser->activateWindow();
     return true;
   }
   if (!dosfs::fileExists(file)) {

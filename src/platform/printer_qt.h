@@ -21,5 +21,9 @@ inline constexpr int kMaxPrintDpi = 300;
 
 // A printer drawing context on the settings' printer (a system printer or a PDF file).
 std::unique_ptr<Printer> makeSystemPrinter(QPrinter& printer);
+// A printer's page layout with its margins at the device's own: page coordinates start at the
+// top left of the area the printer can print on, as they did on the old platform, and not at
+// Qt's default margins, which may lie where the printer cannot print.
+QPageLayout printableAreaLayout(QPageLayout layout);
 
 }  // namespace mobi::platform

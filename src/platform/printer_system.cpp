@@ -76,8 +76,16 @@ PrintSettings::Impl& PrintSettings::impl() {
 
 void PrintSettings::reset() { m_impl.reset(); }
 
+QPageLayout printableAreaLayout(QPageLayout layout) {
+  layout.setMargins(layout.minimumMargins());
+  return layout;
+}
+
 std::unique_ptr<Printer> makeSystemPrinter(QPrinter& printer) {
   if (printer.resolution() > kMaxPrintDpi) printer.setResolution(kMaxPrintDpi);
+  // A PDF file has no unprintable edge; it keeps the layout the dialog gave it.
+  if (printer.outputFormat() == QPrinter::NativeFormat)
+    printer.setPageLayout(printableAreaLayout(printer.pageLayout()));
   int dpi = printer.resolution();
   QRect area = printer.pageLayout().paintRectPixels(dpi);
   Size page{area.width(), area.height()};

@@ -470,6 +470,17 @@ void invalidateWindow(int number) {
   }
 }
 
+void invalidateWindowRect(int number, const Rect& rect) {
+  Entry* e = entryOf(number);
+  if (!e || rect.isEmpty()) return;
+  const QRect r(rect.left, rect.top, rect.width(), rect.height());
+  if (WindowFrame* f = e->frame.data()) {
+    f->client->update(r);
+  } else if (const RegisteredWindow* w = registeredWindow(number); w && w->client) {
+    w->client->update(r);
+  }
+}
+
 bool hasScrollBars(int number) {
   WindowFrame* f = frameOf(number);
   return f && f->vbar;

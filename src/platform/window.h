@@ -60,6 +60,8 @@ void setWindowVisible(int number, bool visible);
 
 // The backing image changed: the screen is brought up to date at the next message processing.
 void invalidateWindow(int number);
+// Only a rectangle of the client area (window coordinates) changed.
+void invalidateWindowRect(int number, const Rect& rect);
 
 // Scroll bars; windows without them ignore these.
 bool hasScrollBars(int number);

@@ -116,7 +116,13 @@ void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y,
   }
 }
 
-void playAnimation(Interpreter& in, const std::string& file, int x, int y, int w, int h) {
+void playAnimation(Interpreter& in, int mode, const std::string& file, int x, int y, int w, int h) {
+  // A sheet's animation (mode 0) names the corners of its rectangle, as a sheet's video does;
+  // the actions' mode 1 gives width and height.
+  if (mode != 1 && w > 0 && h > 0) {
+    w = std::abs(w - x);
+    h = std::abs(h - y);
+  }
   auto found = in.locateOrReport(file);
   if (!found) return;
   const std::string& path = *found;
@@ -172,7 +178,7 @@ void handlePlayAni(Interpreter& in, const Arguments& args) {
   if (in.state().repainting) return;
   // Its own trap: an animation that fails beeps.
   try {
-    playAnimation(in, args.s(1), args.n(2), args.n(3), args.n(4), args.n(5));
+    playAnimation(in, args.n(0), args.s(1), args.n(2), args.n(3), args.n(4), args.n(5));
   } catch (...) {
     platform::beep();
   }

@@ -48,6 +48,14 @@ void WindowState::dropMain() {
 
 void WindowState::touch(int window) { platform::invalidateWindow(window); }
 
+platform::Canvas& WindowState::targetWithin(bool subWindowMode, const platform::Rect& changed) {
+  const int window = subWindowMode ? platform::kSubWindow : m_mainWindow;
+  std::unique_ptr<platform::Canvas>& canvas = subWindowMode ? m_sub : m_main;
+  if (!canvas) return *m_scratchCanvas;
+  platform::invalidateWindowRect(window, changed);
+  return *canvas;
+}
+
 platform::Canvas& WindowState::main() {
   if (!m_main) return *m_scratchCanvas;
   touch(m_mainWindow);

@@ -42,6 +42,9 @@ class WindowState {
   platform::Canvas& main();
   platform::Canvas& sub();
   platform::Canvas& target(bool subWindowMode) { return subWindowMode ? sub() : main(); }
+  // The same context for drawing that stays inside `changed` (window coordinates): only that
+  // part of the window is brought to the screen again, as an animation of a small box needs.
+  platform::Canvas& targetWithin(bool subWindowMode, const platform::Rect& changed);
   // The window number the target draws into.
   int targetWindow(bool subWindowMode) const;
 

@@ -72,7 +72,8 @@ class ControlsEndToEnd : public ::testing::Test {
   void SetUp() override {
     Lines probe = play(sheet({"BUTTON(0,10,10,80,25,1,X,x)"}), "");
     if (count(probe, "control 1 create") == 0)
-      GTEST_SKIP() << "MOBIPLAY opens no presentation window in this build";
+      GTEST_SKIP() << "MOBIPLAY created no control on the probe sheet: this build opens "
+                      "no presentation window, so there are no controls to play";
   }
 };
 

@@ -151,3 +151,24 @@ TEST(MediaEndToEnd, EmbeddedVideoAsksItsSize) {
                    "media \"CLOSE ALL\" -> 0 \"\""}))
       << run.output;
 }
+
+// On the real clock the first sound opens the audio output. The sound system's own reports and
+// the window-system plugin's notices stay off the console; a machine without an audio device is
+// told so once, in German.
+TEST(MediaEndToEnd, TheConsoleTellsOnceThatThereIsNoSound) {
+  TempDir dir;
+  mobi::test::MediaFixtures media(dir.path() / "gen");
+  std::filesystem::copy_file(media.path("sine.wav"), dir.path() / "TON.WAV");
+  dir.write("T.PRX",
+            "PROJEKTEIGENSCHAFTEN=320,240,1,T,0,0,0\r\nBEGINN()\r\nPLAYSOUND(0,ton.wav)\r\n"
+            "PLAYSOUND(0,ton.wav)\r\nWAIT_TIME(0.2)\r\nEND()\r\n");
+  unsetenv("MOBI_DEBUG");
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(), {"--max-time", "3000", "T.PRX"}, "answer 1\n");
+  EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("This plugin does not support"), std::string::npos) << run.output;
+  const std::string told = "Kein Audiogerät gefunden: der Ton bleibt aus.";
+  const size_t first = run.output.find(told);
+  if (first != std::string::npos) {
+    EXPECT_EQ(run.output.find(told, first + 1), std::string::npos) << run.output;
+  }
+}

@@ -254,7 +254,7 @@ TEST(MobieditShell, StartingTheExampleProjectPlaysItToItsEnd) {
       {"PROJEKT.PRJ"});
   EXPECT_TRUE(has(run.trace, "title \"ZEP - Mobilix V1.1 (PROJEKT.PRJ)\""));
   EXPECT_TRUE(has(run.trace, "jump \"FENSTER7X\" found"));
-  EXPECT_TRUE(has(run.trace, "jump \"AKTION_X27X\" found"));
+  EXPECT_TRUE(has(run.trace, "jump \"ENDE\" found"));
   EXPECT_FALSE(hasPrefix(run.trace, "ignored"));
   EXPECT_TRUE(has(run.trace, kQuitBox + "1"));
   EXPECT_EQ(run.trace.back(), "end");

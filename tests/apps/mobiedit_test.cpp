@@ -259,8 +259,8 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("MOBIEDIT:"), std::string::npos) << run.output;
   std::string script = dir.read("out/WASSER.PRX");
-  for (const char* label : {"[UFENSTER_X.ERKLAER.BLT.X]", "[FENSTER7X]", "[MENU_9_]",
-                            "[AKTION_L308_A4X]", "UFENSTER(ERKLAER.BLT)"})
+  for (const char* label : {"[UFENSTER_X.ERKLAER.BLT.X]", "[FENSTER7X]", "[MENU_8_]",
+                            "[AKTION_L309_A4X]", "UFENSTER(ERKLAER.BLT)"})
     EXPECT_NE(script.find(label), std::string::npos) << label;
   auto play = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "out/WASSER.PRX"},
                          "sleep 8000\nkey escape\nanswer 1\n");
@@ -282,38 +282,45 @@ TEST(Mobiedit, TheExampleProjectBuildsAndStarts) {
         line.starts_with("input exhausted") || line.find("LAUFZEITFEHLER") != std::string::npos)
       jumps.push_back(line);
   EXPECT_EQ(jumps, (Lines{"jump \"START\" found",
-                          "jump \"AKTION_X2X\" found",
+                          "jump \"AKTION_X3X\" found",
                           "jump \"FENSTER2X\" found",
-                          "jump \"AKTION_X5X\" found",
+                          "jump \"AKTION_X6X\" found",
                           "jump \"WARTEN2X\" found",
-                          "jump \"AKTION_X7X\" found",
+                          "jump \"AKTION_X8X\" found",
                           "jump \"FENSTER3X\" found",
-                          "jump \"AKTION_L308_A3X\" found",
+                          "jump \"AKTION_L309_A3X\" found",
                           "jump \"WARTEN3X\" found",
-                          "jump \"AKTION_L308_A4X\" found",
+                          "jump \"AKTION_L309_A4X\" found",
                           "jump \"UFENSTER_X.ERKLAER.BLT.X\" found",
                           "jump \"WARTEN3X\" found",
-                          "jump \"AKTION_X12X\" found",
+                          "jump \"AKTION_X13X\" found",
                           "jump \"FENSTER5X\" found",
-                          "jump \"AKTION_X18X\" found",
+                          "jump \"AKTION_X19X\" found",
                           "jump \"FENSTER6X\" found",
-                          "jump \"AKTION_X22X\" found",
+                          "jump \"AKTION_X23X\" found",
                           "jump \"WARTEN6X\" found",
-                          "jump \"AKTION_X25X\" found",
+                          "jump \"AKTION_X24X\" found",
+                          "jump \"FENSTER6X\" found",
+                          "jump \"AKTION_X26X\" found",
                           "jump \"FENSTER7X\" found",
                           "jump \"WEITER\" found",
                           "jump \"[MENU_6_]\" found",
                           "jump \"UNTERFESTER_WARTEN\" found",
-                          "jump \"AKTION_X27X\" found",
+                          "jump \"AKTION_X28X\" found",
                           "jump \"ENDE\" found",
                           "end"}));
   EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), kQuit + "1"), tour.trace.end());
+  // The rain sheet's animation record "MCI_2=360,60,620,260,..." names its corners.
+  for (const char* put : {"media \"PUT SOFTVIDEO destination at 360 60 260 200\" -> 0 \"\"",
+                          "media \"PUT SOFTVIDEO destination at 0 0 260 200\" -> 0 \"\""})
+    EXPECT_NE(std::find(tour.trace.begin(), tour.trace.end(), put), tour.trace.end()) << put;
   // "Weiter" ends the running text of the title sheet, and every sheet comes in with its effect.
   Lines effects;
   for (const std::string& line : tour.trace)
     if (line.starts_with("effect ") || line.starts_with("lauftext ")) effects.push_back(line);
-  EXPECT_EQ(effects, (Lines{"lauftext passes=0 interrupted=1", "effect 6 steps=32",
-                            "effect 1 steps=0", "effect 8 steps=36", "effect 4 steps=23"}));
+  EXPECT_EQ(effects,
+            (Lines{"lauftext passes=0 interrupted=1", "effect 6 steps=32", "effect 1 steps=0",
+                   "effect 8 steps=36", "effect 8 steps=36", "effect 4 steps=23"}));
 }
 
 TEST(Mobiedit, ButtonEinBlattVorReachesTheNextSheet) {

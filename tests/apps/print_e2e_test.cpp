@@ -45,7 +45,7 @@ TEST(PrintEndToEnd, TheExampleFormPrintsIntoPageImages) {
   const std::string out = (dir.path() / "ausdruck").string();
   auto run =
       runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "--print-to", out, "DRUCK.PRX"},
-                 "answer 1\nanswer 1\nanswer 1\nanswer 1\n");
+                 dir.read("headless.input"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(has(run.trace, "printdialog -> \"image " + out + "\"")) << run.output;
   EXPECT_TRUE(has(run.trace, "print \"ZEP-Multimeadia\" pages=2 sent=2"));
@@ -147,13 +147,52 @@ class XServer {
   std::string m_display;
 };
 
+// The window manager openbox on a private X server, for as long as the object lives; none when
+// it is not installed or does not come up.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& display) {
+    if (std::system("command -v openbox >/dev/null 2>&1") != 0) return;
+    pid_t pid = fork();
+    if (pid == 0) {
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (pid < 0) return;
+    m_pid = pid;
+    // It is up when it has named itself on the root window; ten seconds for a loaded machine.
+    const std::string ask = "xprop -display " + display +
+                            " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+    for (int i = 0; i < 200 && !m_running; ++i) {
+      m_running = std::system(ask.c_str()) == 0;
+      if (!m_running) usleep(50000);
+    }
+  }
+  ~WindowManager() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+  }
+  bool running() const { return m_running; }
+
+ private:
+  pid_t m_pid = -1;
+  bool m_running = false;
+};
+
 }  // namespace
 
 // On a real window system the hard copy is taken from the screen: what the script drew just
 // before is on it, although no wait has shown the window since.
 TEST(PrintEndToEnd, HardcopyFromTheScreenShowsWhatWasJustDrawn) {
   XServer x;
-  if (!x.running()) GTEST_SKIP() << "no Xvfb";
+  if (!x.running())
+    GTEST_SKIP() << "needs a real X server: Xvfb is missing or did not start "
+                    "(scripts/install-deps installs it)";
   TempDir dir;
   dir.write("H.PRX",
             "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
@@ -170,4 +209,39 @@ TEST(PrintEndToEnd, HardcopyFromTheScreenShowsWhatWasJustDrawn) {
   ASSERT_FALSE(sheet.isNull()) << run.output;
   // The middle of the picture, 1920 x 1440 at (240, 855): red, as CLR( painted it.
   EXPECT_EQ(sheet.pixelColor(1200, 1575), QColor(255, 0, 0));
+}
+
+// Under a window manager the hard copy is what the old platform took from the whole window's
+// drawing context: the client width and height from the window's outer top left corner, so the
+// manager's title bar is on the page and as much of the client area's bottom is not.
+TEST(PrintEndToEnd, HardcopyUnderAWindowManagerStartsAtTheWindowsOuterCorner) {
+  XServer x;
+  if (!x.running())
+    GTEST_SKIP() << "needs a real X server: Xvfb is missing or did not start "
+                    "(scripts/install-deps installs it)";
+  WindowManager wm(x.display());
+  if (!wm.running())
+    GTEST_SKIP() << "needs the window manager openbox, which is missing or did not start "
+                    "(scripts/install-deps installs it)";
+  TempDir dir;
+  dir.write("H.PRX",
+            "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
+            "END()\r\n");
+  const std::string out = (dir.path() / "seiten").string();
+  setenv("DISPLAY", x.display().c_str(), 1);
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(),
+                        {"-platform", "xcb", "--virtual-time", "--print-to", out, "--print-page",
+                         "2400x3150", "H.PRX"},
+                        "answer 1\n");
+  unsetenv("DISPLAY");
+  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1")) << run.output;
+  QImage sheet = page(std::filesystem::path(out) / "Screenshot-0001.png");
+  ASSERT_FALSE(sheet.isNull()) << run.output;
+  // The picture is centred on the page; its first rows are the manager's title bar, not the
+  // client area's red, which follows below.
+  int top = 0;
+  while (top < sheet.height() && sheet.pixelColor(1200, top) == QColor(Qt::white)) ++top;
+  ASSERT_LT(top, 1575) << "the picture is on the page";
+  EXPECT_NE(sheet.pixelColor(1200, top + 3 * 4), QColor(255, 0, 0)) << "the title bar";
+  EXPECT_EQ(sheet.pixelColor(1200, top + 3 * 100), QColor(255, 0, 0));
 }

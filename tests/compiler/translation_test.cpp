@@ -330,9 +330,10 @@ TEST(Translation, DamagedSheetsTranslateWithoutFault) {
     translator.translateSheet(sheet, 1 + static_cast<int>(next() % 3));
     translator.emitActionSections(1);
     for (const std::string& line : scriptLines(out.text()))
-      if (line.rfind("GOTO(FENSTER", 0) == 0)
+      if (line.rfind("GOTO(FENSTER", 0) == 0) {
         EXPECT_TRUE(line == "GOTO(FENSTER1X)" || line == "GOTO(FENSTER2X)" ||
                     line == "GOTO(FENSTER3X)")
             << line;
+      }
   }
 }

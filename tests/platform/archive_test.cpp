@@ -166,7 +166,9 @@ TEST(Archive, WrittenArchivesReadBackByteIdenticalEverywhere) {
 }
 
 TEST(Archive, ArchivesOfTheLhaToolExpandAndTakeMoreMembers) {
-  if (!haveTool("lha")) GTEST_SKIP() << "lha is not installed";
+  if (!haveTool("lha"))
+    GTEST_SKIP() << "lha, which reads the archives back, is not installed "
+                    "(scripts/install-deps installs it)";
   TempDir tmp;
   tmp.write("in/TEXT.TXT", sampleText(100000));
   tmp.write("in/LEER.DAT", "");

@@ -206,7 +206,9 @@ TEST(Canvas, BrokenOutlinesKeepTheSolidPixelsAndStartOnTheirRay) {
         }
       EXPECT_GT(ink, 0) << style;
       EXPECT_GT(gap, 0) << style;
-      if (shape == kBox) EXPECT_EQ(img.pixel(30, 35), kBlack) << "a frame starts with a dash";
+      if (shape == kBox) {
+        EXPECT_EQ(img.pixel(30, 35), kBlack) << "a frame starts with a dash";
+      }
     }
   }
   // Each pixel of a broken outline is set once, so XOR twice gives the image back.

@@ -150,7 +150,9 @@ TEST(DialogDriver, EscapeTheCloseBoxAndRunningOutOfInputCancel) {
     std::vector<std::string> lines = play(c.input, d.dialog, result);
     EXPECT_EQ(result, QDialog::Rejected) << c.input;
     EXPECT_EQ(lines.back(), c.lastLine) << c.input;
-    if (!*c.input) EXPECT_NE(std::find(lines.begin(), lines.end(), "input exhausted"), lines.end());
+    if (!*c.input) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "input exhausted"), lines.end());
+    }
   }
 }
 

@@ -60,7 +60,9 @@ bool haveTool(const char* name) {
 }  // namespace
 
 TEST(LzExpand, FileFromTheCompressToolExpandsByteIdentical) {
-  if (!haveTool("mscompress")) GTEST_SKIP() << "mscompress is not installed";
+  if (!haveTool("mscompress"))
+    GTEST_SKIP() << "mscompress, which writes the files to expand, is not installed "
+                    "(scripts/install-deps installs it)";
   TempDir tmp;
   std::string text = sampleText(300000) + randomBytes(5000, 3);
   tmp.write("kurs.txt", text);

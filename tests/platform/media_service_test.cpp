@@ -88,7 +88,9 @@ class MediaServiceTest : public testing::TestWithParam<TimeMode> {
   std::string send(const std::string& command, uint32_t* code = nullptr) {
     MediaResult r = service->sendCommand(command);
     if (code) *code = r.code;
-    if (!r.ok()) EXPECT_TRUE(r.text.empty());
+    if (!r.ok()) {
+      EXPECT_TRUE(r.text.empty());
+    }
     return r.text;
   }
   std::string ok(const std::string& command) {
@@ -279,6 +281,12 @@ TEST_P(MediaServiceTest, AnimationPlaysInTheServicesOwnWindow) {
   int64_t handle = number("STATUS SOFTVIDEO WINDOW HANDLE");
   EXPECT_GT(handle, 0);
   EXPECT_TRUE(service->isOwnWindow(handle));
+  // The window comes up where its owner places it, not first in its own size at the corner.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->windowTitle() == "anim.flc") {
+      EXPECT_FALSE(w->isVisible()) << "shown before placed";
+    }
+  }
   EXPECT_TRUE(service->moveOwnWindow(handle, 40, 30, 32, 24));
   EXPECT_TRUE(service->raiseOwnWindow(handle));
   QWidget* window = nullptr;

@@ -25,9 +25,9 @@ struct BmpLayout {
   uint32_t compression = 0;
   bool core = false;
   uint32_t colourUsed = 0;
-  std::vector<uint32_t> table;  // 0x00RRGGBB entries
-  std::vector<uint32_t> masks;  // for BITFIELDS
-  std::string pixels;           // exactly as stored in the file
+  std::vector<uint32_t> table = {};  // 0x00RRGGBB entries
+  std::vector<uint32_t> masks = {};  // for BITFIELDS
+  std::string pixels = {};           // exactly as stored in the file
   // When set, replaces the computed pixel offset.
   int64_t offBitsOverride = -1;
 };

@@ -53,3 +53,17 @@ TEST(SystemPrinter, AJobWithoutSentPagesWritesNothing) {
   printer->endJob();
   EXPECT_FALSE(QFile::exists(file));
 }
+
+// A real printer's page starts where the printer can print, as on the old platform: its
+// margins are the device's own, not Qt's default of 10 points (3.5 mm).
+TEST(SystemPrinter, APrintersPageStartsAtItsPrintableArea) {
+  const QMarginsF device(12, 14, 12, 30);
+  QPageLayout narrow(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Point);
+  narrow.setMinimumMargins(device);
+  narrow.setMode(QPageLayout::FullPageMode);
+  narrow.setMargins(QMarginsF(10, 10, 10, 10));
+  narrow.setMode(QPageLayout::StandardMode);
+  EXPECT_EQ(printableAreaLayout(narrow).margins(), device);
+  EXPECT_EQ(printableAreaLayout(narrow).paintRect().topLeft(), QPointF(12, 14));
+}

@@ -21,10 +21,6 @@ std::string alert(const std::string& text) {
   return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
 }
 
-bool contains(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 Lines withoutCreates(const Lines& lines) { return mobi::test::traceWithout(lines, {"control "}); }
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST(Transition, FanAlwaysTurnsInThirtySixSlicesWithTheStepAsPenWidth) {
         EXPECT_EQ(img.pixel(cx - 40, cy + 25), kWhite);
         EXPECT_EQ(img.pixel(cx + 40, cy + 25), kWhite);
       }
-      if (k == 36) EXPECT_EQ(countPixels(img, kWhite), 0) << "the last slice closes the fan";
+      if (k == 36) {
+        EXPECT_EQ(countPixels(img, kWhite), 0) << "the last slice closes the fan";
+      }
     };
     EXPECT_EQ(fx::runTransition(t, request(8, step)), 36);
   }
@@ -191,7 +193,9 @@ TEST(Transition, CoverageAndTheColoursLeftBehind) {
     EXPECT_EQ(t.canvas().penStyle(), 0);
     EXPECT_EQ(t.canvas().penWidth(), 1);
     EXPECT_GE(t.validations, 1) << "the client area is marked valid first";
-    if (c.cover != kWhite) EXPECT_EQ(countPixels(t.image(), c.cover), 640 * 480);
+    if (c.cover != kWhite) {
+      EXPECT_EQ(countPixels(t.image(), c.cover), 640 * 480);
+    }
   }
   {
     // The quick fills leave the background colour at their colour, as CLR( does.
@@ -270,7 +274,9 @@ TEST(Transition, ScrolledWindowDrawsTheSteppedEffectsFromContentOrigin) {
         ASSERT_EQ(img.pixel(x, y), plain.image().pixel(x + 40, y + 30)) << x << "," << y;
     EXPECT_GT(compared, 0);
     // The final fill ends at content (200, 100), left of and above the window's far corner.
-    if (effect >= 6) EXPECT_EQ(img.pixel(199, 99), kGrey);
+    if (effect >= 6) {
+      EXPECT_EQ(img.pixel(199, 99), kGrey);
+    }
   }
 }
 
@@ -348,7 +354,10 @@ TEST(Transition, CommandTracesItsEndAndDoesNothingInTheEditView) {
 // directory to have them written.
 TEST(Transition, PicturesHalfWayAndAtTheEnd) {
   const char* dir = std::getenv("MOBI_EFFECT_PICTURES");
-  if (!dir) GTEST_SKIP() << "MOBI_EFFECT_PICTURES not set";
+  if (!dir)
+    GTEST_SKIP() << "writes pictures for the eye only, checks nothing; to have them, run "
+                    "MOBI_EFFECT_PICTURES=<dir> build/<kind>/tests/player_tests "
+                    "--gtest_filter=Transition.PicturesHalfWayAndAtTheEnd";
   std::filesystem::create_directories(dir);
   for (int effect = 0; effect <= 9; ++effect) {
     FakeEffectTarget t(320, 240);

@@ -373,7 +373,10 @@ TEST(RunningText, AClickOnAButtonEndsTheTextAtOnce) {
 // to a directory to have it written.
 TEST(RunningText, PictureHalfWay) {
   const char* dir = std::getenv("MOBI_EFFECT_PICTURES");
-  if (!dir) GTEST_SKIP() << "MOBI_EFFECT_PICTURES not set";
+  if (!dir)
+    GTEST_SKIP() << "writes a picture for the eye only, checks nothing; to have it, run "
+                    "MOBI_EFFECT_PICTURES=<dir> build/<kind>/tests/player_tests "
+                    "--gtest_filter=RunningText.PictureHalfWay";
   FakeEffectTarget t(320, 80, 0xE0F0FF);
   t.canvas().fillRect({20, 20, 300, 60}, 0xFFFFFF);
   t.canvas().setFont(textFont());

@@ -65,8 +65,9 @@ TEST(MediaControls, SliderTellsWhatTheUserDidAndKeepsItsThumbForTheProgram) {
     EXPECT_EQ(e->scroll, w.action);
     EXPECT_EQ(e->thumb, w.thumb) << "a thumb beyond the range stops at its end";
     // Arrows and pages leave the thumb to the program.
-    if (w.action != platform::ScrollAction::Thumb)
+    if (w.action != platform::ScrollAction::Thumb) {
       EXPECT_EQ(platform::controlPosition(30, player::kPositionSlider), 12);
+    }
   }
   automation.setActive(false);
   player::destroyMediaControls(30);

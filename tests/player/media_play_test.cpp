@@ -290,3 +290,18 @@ TEST(PlayAni, EscapeEndsTheAnimation) {
   EXPECT_EQ(got[got.size() - 3], "media \"status SOFTVIDEO position\" -> 0 \"3\"");
   EXPECT_EQ(got[got.size() - 2], "media \"CLOSE SOFTVIDEO\" -> 0 \"\"");
 }
+
+// A sheet's animation (mode 0) names the corners of its rectangle, the actions' mode 1 its size.
+TEST(PlayAni, ModeZeroTakesItsSizeFromTheCorners) {
+  for (auto [line, put] : std::vector<std::pair<std::string, std::string>>{
+           {"PLAYANI(0,trick.flc,360,60,620,260)", "360 60 260 200"},
+           {"PLAYANI(1,trick.flc,360,60,620,260)", "360 60 620 260"}}) {
+    MediaRun r;
+    r.add("anim.flc", "TRICK.FLC");
+    Lines got = mediaLines(r.run({line, "END()"}));
+    ASSERT_GE(got.size(), 8u) << line;
+    EXPECT_EQ(got[2], cmd("PUT SOFTVIDEO destination at " + put)) << line;
+    std::string size = put.substr(put.find(' ', put.find(' ') + 1) + 1);
+    EXPECT_EQ(got[6], cmd("PUT SOFTVIDEO destination at 0 0 " + size)) << line;
+  }
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/clock.h"
+#include "platform/media/sound_system_messages.h"
 
 namespace mobi::platform {
 
@@ -28,7 +29,11 @@ bool AudioMixer::openOutput() {
   if (m_device) return true;
   if (m_tried) return false;
   m_tried = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  quietSoundSystem();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reportNoSoundOutput();
+    return false;
+  }
   m_sdlInit = true;
   SDL_AudioSpec want{};
   want.freq = kMixRate;
@@ -42,6 +47,7 @@ bool AudioMixer::openOutput() {
   if (!m_device) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_sdlInit = false;
+    reportNoSoundOutput();
     return false;
   }
   m_lastCallbackNs = steadyNs();

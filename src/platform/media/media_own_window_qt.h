@@ -20,6 +20,7 @@ class MediaOwnWindow : public QWidget {
   // Grows the client area so that the rectangle fits, until the owner has placed the window.
   void fitTo(const MediaRect& rect);
   void place(int x, int y, int outerWidth, int outerHeight);
+  bool placed() const { return m_placed; }
   const QImage& image() const { return m_image; }
 
  protected:

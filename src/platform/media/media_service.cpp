@@ -191,7 +191,9 @@ struct MediaService::Impl {
     if (d.window == 0) {
       if (MediaOwnWindow* w = ownWindow(d)) {
         w->drawFrame(d.destination, *frame);
-        if (!w->isVisible() && d.state() == MediaPlayState::Playing) w->show();
+        // Shown only once its owner has placed it: before that the window would flash up
+        // at the screen's corner in its first size.
+        if (!w->isVisible() && w->placed() && d.state() == MediaPlayState::Playing) w->show();
       }
     } else if (host) {
       host->drawFrame(d.window, d.destination, *frame);

@@ -22,6 +22,9 @@ class EffectTarget {
   // font, clip, origin) as the drawing commands left it. A wait may replace it (a repaint or a
   // scroll served there opens the sub-window again), so it is asked for again after every wait.
   virtual platform::Canvas& canvas() = 0;
+  // The same context for drawing that stays inside `changed` (window coordinates), so that the
+  // window need not bring the rest of its client area to the screen again.
+  virtual platform::Canvas& canvasWithin(const platform::Rect& changed) { return canvas(); }
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
   // The scroll offsets in the interpreter's convention: the visible content runs from x =

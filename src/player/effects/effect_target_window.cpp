@@ -18,6 +18,9 @@ class WindowEffectTarget : public InterpreterEffectTarget {
   explicit WindowEffectTarget(Interpreter& in) : InterpreterEffectTarget(in), m_in(in) {}
 
   platform::Canvas& canvas() override { return m_in.windows().target(sub()); }
+  platform::Canvas& canvasWithin(const platform::Rect& changed) override {
+    return m_in.windows().targetWithin(sub(), changed);
+  }
   // The sub-window's client area lies inside its border and scroll bars, so it is smaller than
   // the rectangle UNTERFENSTER( gave; the effects are centred and sized on what shows, as the
   // gradient of FARBVERLAUF( is.

@@ -62,7 +62,9 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     // A repaint or a scroll of the window during a wait replays the sheet on this context:
     // its opaque text background, the clip and origin of the whole window. The text keeps to
     // its box where it started and stays transparent.
-    Canvas& c = target.canvas();
+    // Only the box changes, 50 times a second with the editor's pause: the window repaints
+    // that strip and not its whole client area.
+    Canvas& c = target.canvasWithin(box);
     c.setDrawMode(platform::DrawMode::Copy);
     c.setTextBackground(platform::TextBackground::Transparent);
     c.setOrigin(-ox, oy);
@@ -72,7 +74,7 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     const int steps = width(c, next);
     for (int k = 0; k < steps; ++k) {
       target.restartStepClock();
-      target.canvas().scrollRect(box, -1, 0);
+      target.canvasWithin(box).scrollRect(box, -1, 0);
       target.markClientValid();
       target.showDrawing();
       ++result.pixelSteps;
