@@ -97,6 +97,16 @@ bool parseScroll(const std::string& text, InputAction& a) {
   return true;
 }
 
+bool parseButton(const std::string& text, int& buttons) {
+  if (text == "left")
+    buttons = kLeftButton;
+  else if (text == "right")
+    buttons = kRightButton;
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 int keyCodeFromName(const std::string& name) {
@@ -104,10 +114,11 @@ int keyCodeFromName(const std::string& name) {
     const char* name;
     int code;
   } kNames[] = {
-      {"escape", key::Escape}, {"return", key::Return}, {"space", key::Space},
-      {"tab", key::Tab},       {"up", key::Up},         {"down", key::Down},
-      {"left", key::Left},     {"right", key::Right},   {"home", key::Home},
-      {"end", key::End},       {"pageup", key::PageUp}, {"pagedown", key::PageDown},
+      {"escape", key::Escape}, {"return", key::Return},  {"space", key::Space},
+      {"tab", key::Tab},       {"up", key::Up},          {"down", key::Down},
+      {"left", key::Left},     {"right", key::Right},    {"home", key::Home},
+      {"end", key::End},       {"pageup", key::PageUp},  {"pagedown", key::PageDown},
+      {"delete", key::Delete}, {"backspace", key::Back}, {"insert", key::Insert},
   };
   for (auto& k : kNames)
     if (name == k.name) return k.code;
@@ -218,6 +229,13 @@ bool Automation::parse(const std::string& text, std::string& error) {
         return fail("expected: drive <letter> \"<dir>\"");
       a.number = std::toupper(static_cast<unsigned char>(letter[0]));
       a.path = w[2];
+    } else if ((verb == "press" || verb == "release") && argc >= 2) {
+      // The editor's form: a mouse button at client coordinates of the active sheet window.
+      a.type =
+          verb == "press" ? InputAction::Type::PointerPress : InputAction::Type::PointerRelease;
+      if (argc > 3 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second) ||
+          (argc == 3 && !parseButton(w[3], a.buttons)))
+        return fail("expected: " + verb + " <x> <y> [left|right]");
     } else if (verb == "press" || verb == "release") {
       a.type = verb == "press" ? InputAction::Type::Press : InputAction::Type::Release;
       if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: " + verb + " <id>");
@@ -229,17 +247,50 @@ bool Automation::parse(const std::string& text, std::string& error) {
       a.type = InputAction::Type::Mouse;
       if (argc < 2 || argc > 3 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second))
         return fail("expected: mouse <x> <y> [left|right]");
-      if (argc == 3) {
-        if (w[3] == "left")
-          a.buttons = kLeftButton;
-        else if (w[3] == "right")
-          a.buttons = kRightButton;
-        else
-          return fail("expected left or right");
-      }
+      if (argc == 3 && !parseButton(w[3], a.buttons)) return fail("expected left or right");
+    } else if (verb == "menu" && argc == 1 && w[1].find('|') != std::string::npos) {
+      // The editor's form: the menu title and the entry as shown, "&" included.
+      a.type = InputAction::Type::MenuPath;
+      std::string path = fromUtf8(w[1]);
+      size_t bar = path.find('|');
+      a.label = path.substr(0, bar);
+      a.text = path.substr(bar + 1);
     } else if (verb == "menu") {
       a.type = InputAction::Type::Menu;
       if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: menu <k>");
+    } else if (verb == "toolbar" || verb == "hover") {
+      a.type = verb == "toolbar" ? InputAction::Type::Toolbar : InputAction::Type::Hover;
+      if (argc != 1) return fail("expected: " + verb + " \"<picture>\"");
+      a.text = fromUtf8(w[1]);
+    } else if (verb == "activate") {
+      a.type = InputAction::Type::Activate;
+      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: activate <n>");
+    } else if (verb == "scroll" && argc == 3 && (w[2] == "v" || w[2] == "h")) {
+      // The editor's form: the scroll bar of sheet window n.
+      a.type = InputAction::Type::WindowScroll;
+      if (!parseInt(w[1], a.number) || !parseScroll(w[3], a))
+        return fail("expected: scroll <n> v|h line+|line-|page+|page-|thumb=<pos>");
+      a.vertical = w[2] == "v";
+    } else if (verb == "popup") {
+      a.type = InputAction::Type::Popup;
+      if (argc != 1) return fail("expected: popup \"<entry>\"|cancel");
+      // A quoted "cancel" is an entry of that name.
+      a.cancel = w[1] == "cancel" && line.find('"') == std::string::npos;
+      a.text = fromUtf8(w[1]);
+    } else if (verb == "cell") {
+      a.type = InputAction::Type::Cell;
+      if (argc < 1 || argc > 2 || !parseInt(w[1], a.number))
+        return fail("expected: cell <row> [\"<text>\"]");
+      // Without a text the row only becomes the active one.
+      a.cancel = argc == 1;
+      if (argc == 2) a.text = fromUtf8(w[2]);
+    } else if (verb == "clipboard") {
+      a.type = InputAction::Type::Clipboard;
+      if (argc != 1) return fail("expected: clipboard \"<text>\"");
+      a.text = fromUtf8(w[1]);
+    } else if (verb == "crash") {
+      a.type = InputAction::Type::Crash;
+      if (argc != 0) return fail("expected: crash");
     } else if (verb == "select") {
       a.type = InputAction::Type::Select;
       if (argc != 2 || !parseInt(w[1], a.number) || !parseInt(w[2], a.second))

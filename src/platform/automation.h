@@ -34,7 +34,19 @@ struct InputAction {
     Choose,     // choose "<label>" "<entry>"|#k: an entry of a list or drop-down list
     Drive,      // drive <letter> "<dir>": the drive is mapped anew (the next diskette)
     Colour,     // colour <number>|cancel: the colour chooser now showing returns or cancels
-    Font        // font "<font text>" <colour>|cancel: the font chooser likewise
+    Font,       // font "<font text>" <colour>|cancel: the font chooser likewise
+    // The editor's own verbs.
+    MenuPath,        // menu "<title>|<entry>": label the title, text the entry, as shown
+    Toolbar,         // toolbar "<picture>": the toolbar button of that picture (text)
+    Hover,           // hover "<picture>": the pointer over that toolbar button
+    PointerPress,    // press <x> <y> [left|right]: client coordinates of the active sheet window
+    PointerRelease,  // release <x> <y> [left|right]
+    Activate,        // activate <n>: the sheet window of slot n becomes the active one
+    WindowScroll,    // scroll <n> v|h ...: the scroll bar of sheet window n
+    Popup,           // popup "<entry>"|cancel: the pop-up menu now showing
+    Cell,            // cell <row> ["<text>"]: the row of the grid now showing (cancel: no text)
+    Clipboard,       // clipboard "<text>": another program puts the text on the clipboard
+    Crash            // crash: the program ends at once, as a killed process would
   };
   Type type = Type::Key;
   std::string source;  // the line as written, for the trace
@@ -75,6 +87,8 @@ class Automation {
   bool active() const { return m_active; }
 
   const InputAction* next() const;
+  // Every action of the input file, for a program that checks its own verbs before it starts.
+  const std::vector<InputAction>& actions() const { return m_actions; }
   int64_t nextDueMs() const;
   // Takes the next action; `delivered` says whether it reached a target.
   InputAction take();

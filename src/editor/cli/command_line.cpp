@@ -20,12 +20,31 @@ namespace {
 
 constexpr const char* kUsage =
     "Aufruf:\n"
+    "  MOBIEDIT.EXE [PROJEKT.PRJ | BLATT.BLT ...] [--settings DATEI]\n"
     "  MOBIEDIT.EXE --build PROJEKT.PRJ [--name NAME] [--options BITS] [--out DIR]\n"
     "  MOBIEDIT.EXE --render BLATT.BLT [--preview] [--project P.PRJ] [--out DIR]\n"
     "  MOBIEDIT.EXE --package PROJEKT.PRJ [--name NAME] [--options BITS] [--dirs \"B,S,V,A,H\"]\n"
     "               [--installer \"Zeile 1|Zeile 2|Verzeichnis|Gruppe\"] [--no-runtime] --target "
     "ZIEL\n"
-    "  MOBIEDIT.EXE --check PROJEKT.PRJ [--name NAME] [--options BITS] [--dirs \"B,S,V,A,H\"]\n";
+    "  MOBIEDIT.EXE --check PROJEKT.PRJ [--name NAME] [--options BITS] [--dirs \"B,S,V,A,H\"]\n"
+    "\n"
+    "Ohne Befehl \xC3\xB6"
+    "ffnet sich das Fenster des Editors (dazu braucht es eine Anzeige):\n"
+    "eine .PRJ-Datei als Projekt, eine .BLT-Datei als Blatt in einem eigenen Fenster.\n"
+    "\n"
+    "--build   \xC3\xBC"
+    "bersetzt das Projekt in die fertige Pr\xC3\xA4sentation NAME.PRX mit\n"
+    "          Index NAME.INX und der Liste der verkn\xC3\xBCpften Dateien PROJEKT.VER.\n"
+    "          --options BITS ist die Summe der gew\xC3\xA4hlten Schalter (0 bis 255):\n"
+    "            1  nur das Skript (ohne Installationsprogramm)\n"
+    "            2  verkn\xC3\xBCpfte Dateien nicht kopieren\n"
+    "            4  eigene Verzeichnisstruktur\n"
+    "            8  komprimieren\n"
+    "--render  schreibt das Zeichenskript PAINT.TMP eines Blattes, wie es das Blattfenster\n"
+    "          zeigt; mit --preview das der Seitenansicht mit Index PAINT.INX, dessen\n"
+    "          Schalter wie in MOBIPLAY funktionieren (--project nimmt die Fenster-\n"
+    "          eigenschaften aus diesem Projekt).\n"
+    "--out     das Verzeichnis f\xC3\xBCr die Dateien (sonst das tempor\xC3\xA4re, TEMP).\n";
 
 void printLine(std::FILE* to, std::string_view cp1252) {
   std::string text = toUtf8(cp1252);
@@ -118,6 +137,9 @@ bool packageOption(const std::vector<std::string>& args, size_t& i, Arguments& a
 bool parse(const std::vector<std::string>& args, Arguments& a) {
   if (args.empty()) return fail("kein Befehl angegeben");
   a.command = args[0];
+  // A file is opened by the editor's window, which needs a display.
+  if (a.command.substr(0, 2) != "--")
+    return fail(fromUtf8("ohne Anzeige kann der Editor die Datei nicht öffnen: ") + a.command);
   if (a.command != "--build" && a.command != "--render" && a.command != "--package" &&
       a.command != "--check")
     return fail("unbekannter Befehl: " + a.command);

@@ -1,0 +1,141 @@
+#pragma once
+// The editor object behind the shell: the document model, the frame and its sheet windows, the
+// built-in interpreter, and the commands of the menu table. The model speaks to it through its
+// view and message interfaces; the compiler through its feedback.
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "compiler/compile_feedback.h"
+#include "compiler/render_compile.h"
+#include "editor/model/editor_settings.h"
+#include "editor/model/recovery_journal.h"
+#include "editor/model/sheet_model.h"
+#include "editor/ui/command_table.h"
+#include "editor/ui/editor_shell.h"
+#include "editor/ui/frame_window.h"
+#include "platform/automation.h"
+#include "platform/busy_cursor.h"
+#include "platform/events.h"
+#include "player/interpreter.h"
+
+namespace mobi::editor {
+
+inline constexpr int kFrameWindow = 31;
+// Location codes of the error handler: events and menu commands.
+inline constexpr int kEventLocation = 1000;
+inline constexpr int kMenuLocation = 2000;
+
+class Editor : public SheetView, public MessageSink, public compiler::CompileFeedback {
+ public:
+  explicit Editor(const EditorOptions& options);
+  ~Editor() override;
+  int run();
+
+  // SheetView
+  void openWindow(int slot, std::string_view title) override;
+  void setWindowTitle(int slot, std::string_view title) override;
+  void closeWindow(int slot) override;
+  void activateWindow(int slot) override;
+  void repaint(int slot) override;
+  std::string askSheetSavePath(int slot) override;
+  std::string askProjectSavePath() override;
+  void projectPathChanged(std::string_view path) override;
+  // MessageSink
+  int showMessage(const Message& message) override;
+  // CompileFeedback
+  void progress(std::string_view text) override;
+  void message(const compiler::CompileMessage& message) override;
+  void busy(bool on) override;
+
+  // Commands (editor_commands.cpp): one handler each, in the table there.
+  void runCommand(Command command);
+  void newProjectCommand();
+  void openProjectCommand();
+  void saveProjectCommand();
+  void saveProjectAsCommand();
+  void newSheetCommand();
+  void addSheetCommand();
+  void saveSheetCommand();
+  void saveSheetAsCommand();
+  void closeSheetCommand();
+  void previewCommand();
+  void printCommand();
+  void printerSetupCommand();
+  void requestQuit();
+  void undoCommand();
+  void startCommand();
+  void cascadeCommand();
+  void tileCommand();
+  void arrangeIconsCommand();
+  void helpCommand();
+  void helpOnHelpCommand();
+  void infoCommand();
+  void extrasCommand();
+  void aboutCommand();
+  // The commands of later steps: the status line says "..." and nothing else happens.
+  void notYetBuilt();
+
+  bool deliver(const platform::InputAction& action);
+
+ private:
+  void startUp();
+  void shutDown();
+  void route(const platform::Event& event);
+  // Mouse input on a sheet window: selection, moving and the object pop-up menu come with
+  // placing and editing objects.
+  void sheetMouse(const platform::Event& event);
+  void applyEnabling();
+  void traceChanges();
+  // Journals every changed slot and drops the journals of saved or closed ones.
+  void journalChanges();
+  // Offers the journals of a run that did not end normally.
+  void offerRecovery();
+  // The project list as it is now, traced after start-up and after each project is opened.
+  void traceProject();
+  void renderPending();
+  void render(int slot, compiler::RenderMode mode);
+  void drawGrid(int slot);
+  void runScript(const std::string& path, const player::RunFlags& flags);
+  void setStatus(const std::string& text);
+  void updateTitle();
+  void openFromCommandLine(const std::string& path);
+  void deleteTemporaryFiles();
+  EditorSettings currentSettings() const;
+
+  void saveProject(bool as);
+  void saveSheet(bool as);
+  void reportWriteFailure(std::string_view path);
+
+  EditorOptions m_options;
+  FrameCallbacks m_callbacks;
+  std::unique_ptr<FrameWindow> m_frame;
+  SheetModel m_model;
+  std::unique_ptr<player::Interpreter> m_interpreter;
+  std::string m_programTitle;
+  std::string m_temporaryDirectory;
+  std::string m_settingsRead;
+  std::string m_settingsWrite;
+  std::string m_secondPath;
+  std::string m_title;
+  std::string m_hint;
+  std::set<int> m_dirty;
+  std::array<std::string, kSlotCount + 1> m_traced{};
+  std::array<bool, kSlotCount + 1> m_tracedOnce{};
+  std::string m_tracedSelection;
+  int m_location = 0;
+  bool m_quit = false;
+  bool m_running = false;  // the built-in interpreter runs a preview or the project
+  bool m_endAtOnce = false;
+  bool m_opening = false;
+  bool m_pressedByToolbar =
+      false;  // the next command comes from a toolbar button  // a sheet window is being opened
+  std::unique_ptr<platform::BusyCursor> m_busy;
+  RecoveryJournal m_journal;
+  std::array<std::string, kSlotCount + 1> m_journaled{};
+  std::array<bool, kSlotCount + 1> m_hasJournal{};
+};
+
+}  // namespace mobi::editor
