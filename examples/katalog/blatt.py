@@ -22,6 +22,7 @@ INK = rgb(30, 36, 48)
 ACCENT = rgb(240, 150, 30)
 PALE = rgb(238, 244, 252)
 MIST = rgb(196, 214, 238)
+DUSK = rgb(60, 110, 180)
 
 TITLE_FONT = "Arial,-28,0,700,0,0"
 BODY_FONT = "Arial,-17,0,400,0,0"
@@ -81,8 +82,9 @@ def sheet(background, sub, *records):
 
 def title_band(title, page=None):
     """The band every sheet of a presentation opens with: title at the left, page at the right."""
-    records = [pbox((0, 0, WIDTH, 58), NAVY), line((0, 58, WIDTH, 58), ACCENT),
-               line((0, 59, WIDTH, 59), ACCENT),
+    # The bands reach past the sheet, so that a larger window shows no seam.
+    records = [pbox((0, 0, WIDTH + 60, 58), NAVY), line((0, 58, WIDTH + 60, 58), ACCENT),
+               line((0, 59, WIDTH + 60, 59), ACCENT),
                text((24, 12, 520, 50), WHITE, TITLE_FONT, 0, title)]
     if page:
         records.append(text((520, 22, 620, 44), MIST, SMALL_FONT, 2, page))
@@ -91,7 +93,8 @@ def title_band(title, page=None):
 
 def navigation(back=True, forward=True, contents=None):
     """The foot band with "Zurück", "Inhalt" and "Weiter"; contents names the contents sheet."""
-    records = [pbox((0, 430, WIDTH, HEIGHT), NAVY), line((0, 429, WIDTH, 429), ACCENT)]
+    records = [pbox((0, 430, WIDTH + 60, HEIGHT + 80), NAVY),
+               line((0, 429, WIDTH + 60, 429), ACCENT)]
     if back:
         records.append(button(0, (20, 441, 130, 469), "Zurück", "2,"))
     if contents:
@@ -99,6 +102,20 @@ def navigation(back=True, forward=True, contents=None):
     if forward:
         records.append(button(0, (510, 441, 620, 469), "Weiter", "1,"))
     return records
+
+
+def transition(effect, top=PALE, bottom=MIST):
+    """The transition covers the window in its colour, the background included; the
+    "Farbverlauf" effect, which works at once, then lays the sheet's gradient again."""
+    return [f"AUSBLENDEN({effect},.02,{bottom},{WHITE},10)",
+            f"AUSBLENDEN(2,.02,{top},{bottom},10)"]
+
+
+def panel(rect):
+    """A white card with a thin frame, to set off what a sheet shows."""
+    x1, y1, x2, y2 = rect
+    return [pbox((x1 + 4, y1 + 4, x2 + 4, y2 + 4), MIST), pbox(rect, WHITE),
+            f"BOX={x1},{y1},{x2},{y2},{NAVY}"]
 
 
 class Project:
@@ -130,6 +147,13 @@ class Project:
                     if name == sheet_name and len(fields) > 4 and fields[4] == caption:
                         return counter
         raise KeyError(f"{sheet_name}: {caption}")
+
+    # Steps of an input file; the pause after each lets a transition end before the next one.
+    def click(self, sheet_name, caption, *after):
+        return [f"click {self.control_id(sheet_name, caption)}", *after, "sleep 1500"]
+
+    def select(self, sheet_name, caption, entry, *after):
+        return [f"select {self.control_id(sheet_name, caption)} {entry}", *after, "sleep 1500"]
 
     def write(self, directory, project_file):
         for name, records in self.sheets:

@@ -11,11 +11,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import medien  # noqa: E402
 
 
-def logo(x, y):
+def logo(x, y, outside=lambda x, y: (255, 255, 255)):
     """A round emblem: an orange ring around a blue disc with a white triangle (play)."""
     d = math.hypot(x - 64, y - 64)
     if d > 62:
-        return (238, 244, 252)
+        return outside(x, y)
     if d > 54:
         return (240, 150, 30)
     if 44 < x < 96 and abs(y - 64) < (96 - x) * 0.6:
@@ -93,8 +93,13 @@ def animation():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    os.makedirs(out, exist_ok=True)
     path = lambda name: os.path.join(out, name)  # noqa: E731
     medien.bmp(path("LOGO.BMP"), 128, 128, logo)
+    # The title and the last sheet show the emblem at y = 60 on a gradient from navy to dusk
+    # over the window's height: its corners take that gradient's colours.
+    medien.bmp(path("TITELLOGO.BMP"), 128, 128, lambda x, y: logo(x, y, lambda _, yy: tuple(
+        int(a + (b - a) * (60 + yy) / 483) for a, b in zip((22, 48, 96), (60, 110, 180)))))
     medien.bmp(path("FOTO.BMP"), 200, 150, lambda x, y: landscape(x, y, 200, 150))
     medien.bmp(path("AUF.BMP"), 96, 40, picture_button(False))
     medien.bmp(path("AB.BMP"), 96, 40, picture_button(True))

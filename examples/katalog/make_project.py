@@ -8,9 +8,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from blatt import (ACCENT, BODY_FONT, INK, MIST, NAVY, SMALL_FONT, TITLE_FONT, WHITE,  # noqa: E402
-                   Project, button, enc, gradient, listbox, navigation, pbox, rgb, running_text,
-                   sheet, text, title_band)
+from blatt import (ACCENT, BODY_FONT, DUSK, INK, MIST, NAVY, SMALL_FONT, WHITE,  # noqa: E402
+                   Project, button, enc, gradient, listbox, navigation, panel, pbox, rgb,
+                   running_text, sheet, text, title_band, transition)
 
 CONTENTS = "INHALT.BLT"
 
@@ -39,7 +39,7 @@ def page(n):
 def topic_sheet(n, title, effect, *records, last=()):
     """A topic sheet: gradient, the transition it comes in with, title band, body, foot band;
     last comes after the foot band's buttons."""
-    return sheet(gradient(), False, f"AUSBLENDEN({effect},.02,{NAVY},{WHITE},10)",
+    return sheet(gradient(), False, *transition(effect),
                  *title_band(title, page(n)), *records, *navigation(contents=CONTENTS), *last)
 
 
@@ -51,23 +51,16 @@ def caption(rect, words):
     return text(rect, NAVY, SMALL_FONT, 1, words)
 
 
-def panel(rect):
-    """A white card with a thin frame, to set off what a sheet shows."""
-    x1, y1, x2, y2 = rect
-    return [pbox((x1 + 4, y1 + 4, x2 + 4, y2 + 4), MIST), pbox(rect, WHITE),
-            f"BOX={x1},{y1},{x2},{y2},{NAVY}"]
-
-
 def build():
     # "letztes Blatt" stays out of the menu: there it counts the sub-window sheet as well.
     menu = ("MENU=Datei{}|- Inhalt{17,INHALT.BLT}|- Beenden{6,}|"
             "Gehe zu{}|- erstes Blatt{3,}|- zum Schluss{17,ENDE.BLT}|"
             "Hilfe{}|- Gong{8,GONG.WAV}|- Über den Katalog{12,Katalog|Ein Rundgang durch ZEP - Mobilix}|")
-    project = Project("PROJEKTEIGENSCHAFTEN=640,480,1,Katalog - ZEP - Mobilix,0,1,1", menu)
+    project = Project("PROJEKTEIGENSCHAFTEN=642,504,1,Katalog - ZEP - Mobilix,0,1,1", menu)
 
     project.add("TITEL.BLT", sheet(
-        gradient(NAVY, rgb(60, 110, 180)), False,
-        "GRAFIKSET(LOGO.BMP,256,60,384,188)",
+        gradient(NAVY, DUSK), False,
+        "GRAFIKSET(TITELLOGO.BMP,256,60,384,188)",
         text((20, 200, 620, 260), WHITE, "Arial,-44,0,700,0,0", 1, "Katalog"),
         text((20, 262, 620, 292), MIST, "Arial,-20,0,400,1,0", 1,
              "Was ZEP - Mobilix kann, Blatt für Blatt"),
@@ -91,8 +84,10 @@ def build():
         body((40, 210, 300, 400),
              "Die Menüleiste oben bietet das Gleiche: \"Gehe zu\" blättert an den Anfang "
              "oder zum Schluss, \"Datei\" führt zum Inhalt.", font=SMALL_FONT),
-        *panel((330, 76, 610, 414)),
-        listbox(4, (340, 86, 600, 404), "Themen", entries),
+        *panel((330, 76, 610, 290)),
+        listbox(4, (340, 86, 600, 280), "Themen", entries),
+        *panel((100, 282, 248, 420)),
+        "GRAFIKSET(LOGO.BMP,110,287,238,415)",
         *navigation(contents=None),
     ))
 
@@ -191,8 +186,8 @@ def build():
         body((30, 74, 610, 134), "Jedes Blatt kann mit einer Ausblendung beginnen. "
              "Dieses kam mit dem \"Fächer\", die Bilder mit dem Rechteck, "
              "die Schriften mit dem Kreis."),
-        *panel((120, 146, 520, 414)),
-        text((140, 156, 500, 404), INK, BODY_FONT, 0,
+        *panel((120, 146, 520, 330)),
+        text((140, 156, 500, 320), INK, BODY_FONT, 0,
              "\n".join(f"{i}   {name}" for i, name in enumerate(effects))),
     ))
 
@@ -202,7 +197,8 @@ def build():
         body((30, 74, 610, 134), "Eine Laufschrift zieht durch ihr Rechteck, so oft wie "
              "eingestellt oder endlos. Ein Klick auf einen Schalter beendet sie."),
         *panel((30, 200, 610, 260)),
-        "GRAFIKSET(LOGO.BMP,256,290,384,418)",
+        *panel((246, 280, 394, 418)),
+        "GRAFIKSET(LOGO.BMP,256,285,384,413)",
         # Last, so that the buttons are there while the text runs.
         last=[running_text((40, 214, 600, 248), NAVY, "Arial,-26,0,700,0,0",
                      "+++ Willkommen im Katalog +++ Laufschrift in jeder Schrift und "
@@ -229,14 +225,17 @@ def build():
         *panel((30, 80, 362, 334)),
         "MCI_1=36,86,356,326,FILM.AVI",
         body((380, 80, 610, 330), "Videos (AVI) spielen in einem Rechteck des Blattes, "
-             "mit Ton.\n\nDarunter erscheinen Schalter und Schieberegler "
-             "zum Anhalten und Spulen.", font=SMALL_FONT),
+             "mit Ton.\n\nWährend es läuft, erscheinen darunter Schalter und ein "
+             "Schieberegler zum Anhalten und Spulen.", font=SMALL_FONT),
     ))
 
     n += 1
     project.add("TRICK.BLT", topic_sheet(
         n, "Animation", 7,
-        *panel((30, 80, 350, 330)),
+        *panel((30, 80, 350, 320)),
+        # What stays when the animation has run: a night sky with a word on it.
+        pbox((36, 86, 344, 314), rgb(14, 20, 60)),
+        text((36, 186, 344, 214), MIST, BODY_FONT, 1, "Ende der Animation"),
         "MCI_2=30,80,350,320,PLANET.FLC",
         body((370, 80, 610, 330), "Animationen (FLI und FLC) laufen wie Videos in einem "
              "Rechteck des Blattes, hier ein Planet um seine Sonne.", font=SMALL_FONT),
@@ -264,13 +263,13 @@ def build():
     ))
     project.add("DETAIL.BLT", sheet(
         f"Hintergrund=1,{WHITE},0,0", True,
-        pbox((0, 0, 290, 34), ACCENT),
-        text((10, 6, 280, 30), WHITE, "Arial,-18,0,700,0,0", 0, "Im Unterfenster"),
-        text((10, 44, 280, 130), INK, SMALL_FONT, 0,
+        pbox((0, 0, 268, 34), ACCENT),
+        text((10, 6, 258, 30), WHITE, "Arial,-18,0,700,0,0", 0, "Im Unterfenster"),
+        text((10, 44, 258, 110), INK, SMALL_FONT, 0,
              "Dieses Blatt ist als Unterfenster gespeichert. Es hat eigene Bilder, "
              "Texte und Schalter."),
-        "GRAFIKSET(LOGO.BMP,80,136,208,264)",
-        button(0, (60, 276, 230, 306), "Glocke", "8,GLOCKE.WAV"),
+        "GRAFIKSET(LOGO.BMP,70,112,198,240)",
+        button(0, (60, 252, 208, 280), "Glocke", "8,GLOCKE.WAV"),
     ))
 
     n += 1
@@ -278,8 +277,8 @@ def build():
         n, "Die Menüleiste", 8,
         body((30, 74, 610, 134), "Ein Projekt kann eine Menüleiste haben. Ihre Punkte lösen "
              "die gleichen Aktionen aus wie Schalter."),
-        *panel((30, 146, 610, 400)),
-        text((50, 160, 590, 390), INK, BODY_FONT, 0,
+        *panel((30, 146, 610, 290)),
+        text((50, 160, 590, 280), INK, BODY_FONT, 0,
              "Datei:  Inhalt, Beenden\n"
              "Gehe zu:  erstes Blatt, zum Schluss\n"
              "Hilfe:  Gong, Über den Katalog\n\n"
@@ -288,9 +287,9 @@ def build():
 
     n += 1
     project.add("ENDE.BLT", sheet(
-        gradient(NAVY, rgb(60, 110, 180)), False,
-        "AUSBLENDEN(6,.02,22048,16777215,10)",
-        "GRAFIKSET(LOGO.BMP,256,60,384,188)",
+        gradient(NAVY, DUSK), False,
+        *transition(6, NAVY, DUSK),
+        "GRAFIKSET(TITELLOGO.BMP,256,60,384,188)",
         text((20, 200, 620, 256), WHITE, "Arial,-36,0,700,0,0", 1, "Viel Freude beim Gestalten!"),
         line_accent(270),
         text((60, 290, 580, 370), WHITE, BODY_FONT, 1,
@@ -308,32 +307,27 @@ def line_accent(y):
     return f"PBOX=240,{y},400,{y + 3},{ACCENT}"
 
 
-FORM = """{SCHRIFT.HEIGHT:8}{SCHRIFT.FETT}Katalog{SCHRIFT.NORMAL}{TAB:-190}ZEP - Mobilix
-{LINIE:20,24,190,24,0,4}
-{GRAFIK:LOGO.BMP,160,30,30,30}
-{TABY:32}Ein Druckformular ist Text mit Anweisungen in Klammern:
-{SCHRIFT.FETT}Schriften{SCHRIFT.NORMAL}, Linien, Rahmen, Kreise und Bilder.
-
-{BOX:20,70,190,110}{RAHMEN:24,74,186,106}{TABY:76}Im Rahmen wird der Text am rechten Rand des Rahmens abgeschnitten, auch wenn er weiter laufen würde.
+FORM = """{SCHRIFT.HEIGHT:6 FETT}Katalog
+{SCHRIFT.HEIGHT:3}ZEP - Mobilix: ein Druckformular
+{GRAFIK:LOGO.BMP,165,6,25,25}
+{LINIE:0,34,190,34,0,4}
+{TABY:40}Ein Druckformular ist Text mit Anweisungen in Klammern:
+{SCHRIFT.HEIGHT:3 FETT}Schriften{SCHRIFT.HEIGHT:3}, Linien, Rahmen, Kreise und Bilder.
+{BOX:0,60,190,84}{RAHMEN:4,63,186,82}{TABY:64}Im Rahmen wird der Text am rechten Rand des Rahmens abgeschnitten, auch wenn er viel weiter laufen würde.
 {RAHMEN_OFF}
-{TABY:118}{SCHRIFT.FETT}Thema{TAB:80}Blatt{SCHRIFT.NORMAL}
-{_LINIE:20,124,190,124}
-{TABY:127}Bilder{TAB:80}3
+{TABY:92}{SCHRIFT.HEIGHT:3 FETT}Thema{TAB:80}Blatt{SCHRIFT.HEIGHT:3}
+{_LINIE:0,99,190,99}
+{TABY:101}Bilder{TAB:80}3
 Texte und Schriften{TAB:80}4
-Schalter{TAB:80}5
-Listen{TAB:80}6
-{KREIS:105,170,15}
+Schalter und Aktionsfelder{TAB:80}5
+Listen und Auswahlfelder{TAB:80}6
+{KREIS:95,160,15}
 """
 
 
 def tour(project):
     """The input that plays the catalogue through every sheet and control to its end."""
-    def click(sheet_name, caption, *after):
-        return [f"click {project.control_id(sheet_name, caption)}", *after, "sleep 1500"]
-
-    def select(sheet_name, caption, entry, *after):
-        return [f"select {project.control_id(sheet_name, caption)} {entry}", *after, "sleep 1500"]
-
+    click, select = project.click, project.select
     steps = ["# Generated by make_project.py: the whole catalogue, sheet by sheet.", "sleep 1500"]
     steps += click("TITEL.BLT", "Weiter")
     steps += select(CONTENTS, "Themen", 0)
