@@ -38,10 +38,12 @@ def wav(path, expression, seconds):
 
 
 def avi(path, source, seconds):
-    """A cinepak video of an ffmpeg test source, with a soft tone as its sound."""
+    """A motion-JPEG video of an ffmpeg test source, with a soft tone as its sound (cinepak
+    takes many times longer to encode)."""
     _ffmpeg("-f", "lavfi", "-i", source,
             "-f", "lavfi", "-i", f"sine=frequency=262:duration={seconds}:sample_rate=22050",
-            "-af", "volume=0.3", "-c:v", "cinepak", "-c:a", "pcm_s16le", "-ac", "1", "-t", str(seconds), path)
+            "-af", "volume=0.3", "-c:v", "mjpeg", "-q:v", "4", "-c:a", "pcm_s16le", "-ac", "1",
+            "-t", str(seconds), path)
 
 
 def flc(path, width, height, palette, frames, ms_per_frame=80):

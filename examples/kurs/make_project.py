@@ -60,8 +60,8 @@ def build():
         pbox((240, 164, 400, 167), ACCENT),
         *panel((240, 186, 400, 346)),
         "GRAFIKSET(SONNE.BMP,240,186,400,346)",
-        text((60, 360, 580, 400), WHITE, BODY_FONT, 1,
-             "Drei Blätter Wissen, dann drei Fragen. Am Ende drucken Sie Ihr Ergebnis."),
+        text((20, 362, 620, 392), WHITE, BODY_FONT, 1,
+             "Drei Blätter Wissen, drei Fragen und ein Ergebnis zum Drucken."),
         button(0, (200, 410, 320, 440), "Kurs beginnen", "1,"),
         button(0, (330, 410, 450, 440), "Ende", "6,"),
     ))
@@ -88,8 +88,8 @@ def build():
     project.add("MERKEN.BLT", lesson(
         4, "Zum Merken", 8,
         body((30, 74, 610, 110), "Die Anfangsbuchstaben dieses Satzes sind die Planeten:"),
-        *panel((60, 120, 580, 200)),
-        text((70, 140, 570, 184), NAVY, "Times New Roman,-24,0,400,1,0", 1,
+        *panel((40, 120, 600, 200)),
+        text((50, 144, 590, 180), NAVY, "Times New Roman,-22,0,400,1,0", 1,
              "Mein Vater erklärt mir jeden Sonntag unseren Nachthimmel."),
         body((30, 230, 610, 330), "Merkur, Venus, Erde, Mars, Jupiter, Saturn, Uranus, Neptun.\n\n"
              "Gleich folgen drei Fragen. Wählen Sie in der Liste die richtige Antwort."),
@@ -148,12 +148,12 @@ def form():
              "{SCHRIFT.HEIGHT:3}Kurs: Das Sonnensystem",
              "{GRAFIK:SONNE.BMP,165,4,25,25}",
              "{LINIE:0,34,190,34,0,4}",
-             "{TABY:42}{SCHRIFT.HEIGHT:3 FETT}Frage{TAB:120}Richtige Antwort{SCHRIFT.HEIGHT:3}",
+             "{TABY:42}{SCHRIFT.HEIGHT:3 FETT}Frage{TAB:150}Richtige Antwort{SCHRIFT.HEIGHT:3}",
              "{_LINIE:0,49,190,49}",
              "{TABY:52}"]
     for k, (question, answers, _) in enumerate(QUESTIONS, 1):
         right = next(a for a, ok in answers if ok)
-        lines.append(("" if k > 1 else lines.pop()) + f"{k}. {question}{{TAB:120}}{right}")
+        lines.append(("" if k > 1 else lines.pop()) + f"{k}. {question}{{TAB:150}}{right}")
     lines += ["", "Alle drei Fragen wurden beantwortet.",
               "{BOX:0,100,190,130}{TABY:104}Name:",
               "{TABY:118}Datum:{TAB:100}Unterschrift:",
