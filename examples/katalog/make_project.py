@@ -237,8 +237,10 @@ def build():
         pbox((36, 86, 344, 314), rgb(14, 20, 60)),
         text((36, 186, 344, 214), MIST, BODY_FONT, 1, "Ende der Animation"),
         "MCI_2=30,80,350,320,PLANET.FLC",
-        body((370, 80, 610, 330), "Animationen (FLI und FLC) laufen wie Videos in einem "
-             "Rechteck des Blattes, hier ein Planet um seine Sonne.", font=SMALL_FONT),
+        body((370, 80, 610, 330), "Animationen (FLI und FLC) spielt ein eigenes Fenster "
+             "über dem Blatt, hier einen Planeten, der seine Sonne umkreist.\n\n"
+             "Wie ein Video hält die Animation das Blatt an, bis sie zu Ende ist.",
+             font=SMALL_FONT),
     ))
 
     n += 1

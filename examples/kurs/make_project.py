@@ -18,17 +18,20 @@ from blatt import (ACCENT, BODY_FONT, DUSK, INK, MIST, NAVY, SMALL_FONT, WHITE, 
 GREEN = rgb(30, 130, 60)
 RED = rgb(190, 40, 40)
 
-# Question, answers (the right one marked True), what the right answer teaches.
+# Question, answers (the right one marked True), what the right answer teaches, a hint.
 QUESTIONS = [
     ("Welcher Planet ist der Sonne am nächsten?",
      [("Venus", False), ("Merkur", True), ("Mars", False), ("Erde", False)],
-     "Merkur kreist der Sonne am nächsten: ein Jahr dauert dort nur 88 Tage."),
+     "Merkur kreist der Sonne am nächsten: ein Jahr dauert dort nur 88 Tage.",
+     "Tipp: Der Merksatz beginnt mit diesem Planeten."),
     ("Wie viele Planeten hat unser Sonnensystem?",
      [("sieben", False), ("neun", False), ("acht", True), ("zwölf", False)],
-     "Acht Planeten: Pluto zählt seit 2006 zu den Zwergplaneten."),
+     "Acht Planeten: Pluto zählt seit 2006 zu den Zwergplaneten.",
+     "Tipp: Zählen Sie die Wörter des Merksatzes."),
     ("Welcher Planet ist der größte?",
      [("Saturn", False), ("Erde", False), ("Neptun", False), ("Jupiter", True)],
-     "Jupiter ist der größte: mehr als 1300 Erden hätten in ihm Platz."),
+     "Jupiter ist der größte: mehr als 1300 Erden hätten in ihm Platz.",
+     "Tipp: Das Blatt \"Acht Planeten\" nennt ihn."),
 ]
 PAGES = 4 + len(QUESTIONS) + 1  # the sheets a learner passes, the answer sheets not counted
 
@@ -88,13 +91,13 @@ def build():
     project.add("MERKEN.BLT", lesson(
         4, "Zum Merken", 8,
         body((30, 74, 610, 110), "Die Anfangsbuchstaben dieses Satzes sind die Planeten:"),
-        *panel((40, 120, 600, 200)),
-        text((50, 144, 590, 180), NAVY, "Times New Roman,-22,0,400,1,0", 1,
-             "Mein Vater erklärt mir jeden Sonntag unseren Nachthimmel."),
+        *panel((60, 116, 580, 206)),
+        text((70, 128, 570, 196), NAVY, "Times New Roman,-22,0,400,1,0", 1,
+             "Mein Vater erklärt mir jeden\nSonntag unseren Nachthimmel."),
         body((30, 230, 610, 330), "Merkur, Venus, Erde, Mars, Jupiter, Saturn, Uranus, Neptun.\n\n"
              "Gleich folgen drei Fragen. Wählen Sie in der Liste die richtige Antwort."),
     ))
-    for k, (question, answers, lesson_text) in enumerate(QUESTIONS, 1):
+    for k, (question, answers, lesson_text, hint) in enumerate(QUESTIONS, 1):
         after = question_file(k + 1) if k < len(QUESTIONS) else "ERGEBNIS.BLT"
         next_caption = "Nächste Frage" if k < len(QUESTIONS) else "Zum Ergebnis"
         entries = [(a, f"17,{'RICHTIG' if right else 'FALSCH'}{k}.BLT") for a, right in answers]
@@ -123,8 +126,8 @@ def build():
             *title_band(f"Frage {k}: leider falsch"),
             *panel((60, 100, 580, 300)),
             text((80, 120, 560, 170), RED, "Arial,-32,0,700,0,0", 1, "Das stimmt nicht."),
-            body((80, 190, 560, 290), "Versuchen Sie es noch einmal, oder lesen Sie die "
-                 "Lösung auf dem nächsten Blatt nach.", align=1),
+            body((80, 184, 560, 290), f"{hint}\n\nVersuchen Sie es noch einmal, "
+                 "oder gehen Sie weiter.", align=1),
             *foot(button(0, (20, 441, 150, 469), "Noch einmal", f"17,{question_file(k)}"),
                   button(0, (490, 441, 620, 469), next_caption, f"17,{after}")),
         ))
@@ -151,7 +154,7 @@ def form():
              "{TABY:42}{SCHRIFT.HEIGHT:3 FETT}Frage{TAB:150}Richtige Antwort{SCHRIFT.HEIGHT:3}",
              "{_LINIE:0,49,190,49}",
              "{TABY:52}"]
-    for k, (question, answers, _) in enumerate(QUESTIONS, 1):
+    for k, (question, answers, _, _) in enumerate(QUESTIONS, 1):
         right = next(a for a, ok in answers if ok)
         lines.append(("" if k > 1 else lines.pop()) + f"{k}. {question}{{TAB:150}}{right}")
     lines += ["", "Alle drei Fragen wurden beantwortet.",
@@ -167,7 +170,7 @@ def tour(project):
     steps += project.click("TITEL.BLT", "Kurs beginnen")
     for name in ("SONNE.BLT", "PLANETEN.BLT", "MERKEN.BLT"):
         steps += project.click(name, "Weiter")
-    for k, (_, answers, _) in enumerate(QUESTIONS, 1):
+    for k, (_, answers, _, _) in enumerate(QUESTIONS, 1):
         wrong = next(i for i, (_, ok) in enumerate(answers) if not ok)
         right = next(i for i, (_, ok) in enumerate(answers) if ok)
         steps += project.select(question_file(k), "Antworten", wrong)
