@@ -59,6 +59,11 @@ def text(rect, colour, font, align, words, key="TEXT"):
     return f"{key}={_rect(rect)},{colour},{font},{align},{enc(words)}"
 
 
+def body(rect, words, font=BODY_FONT, align=0, colour=INK):
+    """Running text of a sheet, dark on the light gradient."""
+    return text(rect, colour, font, align, words)
+
+
 def pbox(rect, colour):
     return f"PBOX={_rect(rect)},{colour}"
 
@@ -93,15 +98,20 @@ def title_band(title, page=None):
 
 def navigation(back=True, forward=True, contents=None):
     """The foot band with "Zurück", "Inhalt" and "Weiter"; contents names the contents sheet."""
-    records = [pbox((0, 430, WIDTH + 60, HEIGHT + 80), NAVY),
-               line((0, 429, WIDTH + 60, 429), ACCENT)]
+    records = []
     if back:
         records.append(button(0, (20, 441, 130, 469), "Zurück", "2,"))
     if contents:
         records.append(button(0, (265, 441, 375, 469), "Inhalt", "17," + contents))
     if forward:
         records.append(button(0, (510, 441, 620, 469), "Weiter", "1,"))
-    return records
+    return foot_band(*records)
+
+
+def foot_band(*buttons):
+    """The band at the foot of a sheet, with the buttons placed on it."""
+    return [pbox((0, 430, WIDTH + 60, HEIGHT + 80), NAVY), line((0, 429, WIDTH + 60, 429), ACCENT),
+            *buttons]
 
 
 def transition(effect, top=PALE, bottom=MIST):

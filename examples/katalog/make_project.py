@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from blatt import (ACCENT, BODY_FONT, DUSK, INK, MIST, NAVY, SMALL_FONT, WHITE,  # noqa: E402
-                   Project, button, enc, gradient, listbox, navigation, panel, pbox, rgb,
+                   Project, body, button, enc, gradient, listbox, navigation, panel, pbox, rgb,
                    running_text, sheet, text, title_band, transition)
 
 CONTENTS = "INHALT.BLT"
@@ -43,10 +43,6 @@ def topic_sheet(n, title, effect, *records, last=()):
                  *title_band(title, page(n)), *records, *navigation(contents=CONTENTS), *last)
 
 
-def body(rect, words, font=BODY_FONT, align=0, colour=INK):
-    return text(rect, colour, font, align, words)
-
-
 def caption(rect, words):
     return text(rect, NAVY, SMALL_FONT, 1, words)
 
@@ -55,7 +51,8 @@ def build():
     # "letztes Blatt" stays out of the menu: there it counts the sub-window sheet as well.
     menu = ("MENU=Datei{}|- Inhalt{17,INHALT.BLT}|- Beenden{6,}|"
             "Gehe zu{}|- erstes Blatt{3,}|- zum Schluss{17,ENDE.BLT}|"
-            "Hilfe{}|- Gong{8,GONG.WAV}|- Über den Katalog{12,Katalog|Ein Rundgang durch ZEP - Mobilix}|")
+            "Hilfe{}|- Gong{8,GONG.WAV}|"
+            "- Über den Katalog{12,Katalog|Ein Rundgang durch ZEP - Mobilix}|")
     project = Project("PROJEKTEIGENSCHAFTEN=642,504,1,Katalog - ZEP - Mobilix,0,1,1", menu)
 
     project.add("TITEL.BLT", sheet(

@@ -11,9 +11,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "katalog"))
-from blatt import (ACCENT, BODY_FONT, DUSK, INK, MIST, NAVY, SMALL_FONT, WHITE,  # noqa: E402
-                   Project, button, gradient, listbox, panel, pbox, rgb, sheet, text,
-                   title_band, transition)
+from blatt import (ACCENT, BODY_FONT, DUSK, MIST, NAVY, SMALL_FONT, WHITE,  # noqa: E402
+                   Project, body, button, foot_band, gradient, listbox, panel, pbox, rgb, sheet,
+                   text, title_band, transition)
 
 GREEN = rgb(30, 130, 60)
 RED = rgb(190, 40, 40)
@@ -36,18 +36,11 @@ QUESTIONS = [
 PAGES = 4 + len(QUESTIONS) + 1  # the sheets a learner passes, the answer sheets not counted
 
 
-def body(rect, words, font=BODY_FONT, align=0, colour=INK):
-    return text(rect, colour, font, align, words)
-
-
-def foot(*buttons):
-    return [pbox((0, 430, 700, 560), NAVY), f"LINE=0,429,700,429,{ACCENT}", *buttons]
-
-
 def lesson(n, title, effect, *records):
-    return sheet(gradient(), False, *transition(effect), *title_band(title, f"Seite {n} von {PAGES}"),
-                 *records, *foot(button(0, (20, 441, 130, 469), "Zurück", "2,"),
-                                 button(0, (510, 441, 620, 469), "Weiter", "1,")))
+    return sheet(gradient(), False, *transition(effect),
+                 *title_band(title, f"Seite {n} von {PAGES}"), *records,
+                 *foot_band(button(0, (20, 441, 130, 469), "Zurück", "2,"),
+                            button(0, (510, 441, 620, 469), "Weiter", "1,")))
 
 
 def question_file(k):
@@ -108,7 +101,7 @@ def build():
             body((30, 130, 610, 156), "Ein Klick auf eine Antwort genügt.", font=SMALL_FONT),
             *panel((160, 170, 480, 300)),
             listbox(4, (170, 180, 470, 290), "Antworten", entries),
-            *foot(button(0, (265, 441, 375, 469), "Zum Anfang", "3,")),
+            *foot_band(button(0, (265, 441, 375, 469), "Zum Anfang", "3,")),
         ))
         right = next(a for a, ok in answers if ok)
         project.add(f"RICHTIG{k}.BLT", sheet(
@@ -118,7 +111,7 @@ def build():
             *panel((60, 100, 580, 300)),
             text((80, 120, 560, 170), GREEN, "Arial,-32,0,700,0,0", 1, f"Richtig: {right}"),
             body((80, 190, 560, 290), lesson_text, align=1),
-            *foot(button(0, (490, 441, 620, 469), next_caption, f"17,{after}")),
+            *foot_band(button(0, (490, 441, 620, 469), next_caption, f"17,{after}")),
         ))
         project.add(f"FALSCH{k}.BLT", sheet(
             gradient(), False, *transition(5, bottom=rgb(240, 205, 200)),
@@ -128,7 +121,7 @@ def build():
             text((80, 120, 560, 170), RED, "Arial,-32,0,700,0,0", 1, "Das stimmt nicht."),
             body((80, 184, 560, 290), f"{hint}\n\nVersuchen Sie es noch einmal, "
                  "oder gehen Sie weiter.", align=1),
-            *foot(button(0, (20, 441, 150, 469), "Noch einmal", f"17,{question_file(k)}"),
+            *foot_band(button(0, (20, 441, 150, 469), "Noch einmal", f"17,{question_file(k)}"),
                   button(0, (490, 441, 620, 469), next_caption, f"17,{after}")),
         ))
     project.add("ERGEBNIS.BLT", sheet(
