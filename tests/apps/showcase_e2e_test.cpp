@@ -1,0 +1,141 @@
+// The catalogue and the course under examples/: their generators still write the committed
+// sheets, MOBIEDIT.EXE --build compiles them, and MOBIPLAY.EXE plays each to its end with its
+// tour, reaching every sheet without an error box, a missing file or a failed media command.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/program_runner.h"
+#include "support/temp_dir.h"
+#include "support/trace_lines.h"
+
+using mobi::test::runProgram;
+using mobi::test::TempDir;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Showcase {
+  std::string folder;       // below examples/
+  std::string projectFile;  // the .PRJ in it
+  std::string name;         // of the built script
+  int mainSheets;
+  Lines subWindows;  // the labels of the sub-window sheets the tour opens
+  Lines media;       // files that the tour must open
+  Lines printJobs;   // print jobs the tour sends
+};
+
+const Showcase kCatalogue{
+    "katalog",
+    "MOBISHOW.PRJ",
+    "MOBISHOW",
+    15,
+    {"UFENSTER_X.DETAIL.BLT.X"},
+    {"GONG.WAV", "GLOCKE.WAV", "KLICK.WAV", "FILM.AVI", "PLANET.FLC"},
+    {"print \"ZEP-Multimeadia\" pages=1 sent=1", "print \"Screenshot\" pages=1 sent=1"}};
+const Showcase kCourse{"kurs",
+                       "KURS.PRJ",
+                       "KURS",
+                       14,
+                       {},
+                       {"RICHTIG.WAV", "FALSCH.WAV"},
+                       {"print \"ZEP-Multimeadia\" pages=1 sent=1"}};
+
+std::filesystem::path source(const Showcase& show) {
+  return std::filesystem::path(MOBI_TEST_DATA) / ".." / ".." / "examples" / show.folder;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+int runScript(const Showcase& show, const std::string& script, const std::string& out) {
+  std::string command = "python3 '" + (source(show) / script).string() + "' '" + out + "'";
+  return std::system(command.c_str());
+}
+
+bool contains(const Lines& trace, const std::string& line) {
+  return std::find(trace.begin(), trace.end(), line) != trace.end();
+}
+
+// Copies the committed sheets, project, form and tour, makes the media beside them, builds.
+void build(const Showcase& show, const TempDir& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(source(show))) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".BLT" || ext == ".PRJ" || ext == ".FOR" || ext == ".input")
+      std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+  }
+  ASSERT_EQ(runScript(show, "make_media.py", dir.str()), 0);
+  auto run =
+      runProgram("MOBIEDIT.EXE", dir.str(),
+                 {"--build", show.projectFile, "--name", show.name, "--out", "out"}, "", false);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("MOBIEDIT:"), std::string::npos) << run.output;
+}
+
+void playsToItsEnd(const Showcase& show) {
+  SCOPED_TRACE(show.folder);
+  TempDir dir;
+  build(show, dir);
+  if (testing::Test::HasFatalFailure()) return;
+  auto play = runProgram("MOBIPLAY.EXE", dir.str(),
+                         {"--virtual-time", "--print-to", "druck", "out/" + show.name + ".PRX"},
+                         dir.read("rundgang.input"));
+  ASSERT_FALSE(play.trace.empty()) << play.output;
+  for (const std::string& line : play.trace) {
+    EXPECT_EQ(line.find("LAUFZEITFEHLER"), std::string::npos) << line;
+    EXPECT_EQ(line.find("konnte Datei nicht finden"), std::string::npos) << line;
+    EXPECT_FALSE(line.starts_with("jump ") && line.ends_with(" missing")) << line;
+    // A click that finds no control means the tour and the sheets went apart.
+    EXPECT_FALSE(line.starts_with("ignored ")) << line;
+    EXPECT_NE(line, "beep");
+    EXPECT_NE(line, "input exhausted");
+    if (line.starts_with("media \"open ") || line.starts_with("media \"OPEN ")) {
+      EXPECT_NE(line.find("\" -> 0 "), std::string::npos) << line;
+    }
+  }
+  // The first sheet is where the start lands; the tour jumps to every other one.
+  for (int n = 2; n <= show.mainSheets; ++n)
+    EXPECT_TRUE(contains(play.trace, "jump \"FENSTER" + std::to_string(n) + "X\" found")) << n;
+  for (const std::string& label : show.subWindows)
+    EXPECT_TRUE(contains(play.trace, "jump \"" + label + "\" found")) << label;
+  for (const std::string& file : show.media)
+    EXPECT_TRUE(std::any_of(play.trace.begin(), play.trace.end(), [&](const std::string& line) {
+      return line.starts_with("media \"") && line.find(" " + file + " ") != std::string::npos;
+    })) << file;
+  for (const std::string& job : show.printJobs) EXPECT_TRUE(contains(play.trace, job)) << job;
+  // Its last button ends the presentation through the quit question.
+  EXPECT_TRUE(contains(play.trace, mobi::test::quitQuestionTrace() + "1"));
+  EXPECT_EQ(play.trace.back(), "end");
+}
+
+}  // namespace
+
+TEST(Showcase, GeneratorsWriteTheCommittedSheets) {
+  for (const Showcase* show : {&kCatalogue, &kCourse}) {
+    SCOPED_TRACE(show->folder);
+    TempDir dir;
+    ASSERT_EQ(runScript(*show, "make_project.py", dir.str()), 0);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      ++files;
+      const std::filesystem::path committed = source(*show) / entry.path().filename();
+      ASSERT_TRUE(std::filesystem::exists(committed)) << committed;
+      EXPECT_EQ(readFile(entry.path()), readFile(committed)) << committed;
+    }
+    EXPECT_GT(files, 3);
+  }
+}
+
+TEST(Showcase, TheCataloguePlaysEverySheet) { playsToItsEnd(kCatalogue); }
+
+TEST(Showcase, TheCoursePlaysEveryAnswerSheet) { playsToItsEnd(kCourse); }
