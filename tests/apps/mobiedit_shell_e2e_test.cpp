@@ -435,3 +435,36 @@ TEST(MobieditShell, SnapshotsShowTheFrameEachTimeItWaits) {
   EXPECT_EQ(count(run.trace, "snapshot \""), 4u);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "bilder" / "0004.png"));
 }
+
+TEST(MobieditShell, TheFlowAndActionRecordsThatNeedNoMouse) {
+  TempDir dir;
+  auto run =
+      edit(dir,
+           "menu \"&Datei|&Neues &Blatt...\"\n"
+           "menu \"Aktionen|&Aktion einf\xC3\xBCgen...\"\n"
+           "click \"&OK\"\n"
+           "menu \"Aktionen|&Aktion einf\xC3\xBCgen...\"\n"
+           "choose \"Aktion definieren\" #2\nclick \"&OK\"\n"
+           "menu \"Aktionen|&Warten...\"\ntype \"\" \"0\"\nclick \"&OK\"\n"
+           "menu \"Aktionen|&Warten...\"\ntype \"\" \"2.5\"\nclick \"&OK\"\n"
+           "menu \"Aktionen|Mar&ke einf\xC3\xBCgen...\"\ntype \"\" \" start \"\nclick \"&OK\"\n"
+           "menu \"Aktionen|Mar&ke einf\xC3\xBCgen...\"\ntype \"\" \"Intro\"\nclick \"&OK\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  Lines sheets = only(run.trace, {"sheet 1 "});
+  ASSERT_FALSE(sheets.empty());
+  EXPECT_EQ(sheets.back(), "sheet 1 \"" + kWhite + "\\x03" + kMain +
+                               "\\x03AKTION=1,\\x03WAIT_TIME(2.5)\\x03[Intro]\"");
+  EXPECT_TRUE(has(run.trace, "dialog \"Aktionsdefinition\" close -> \"&OK\""));
+}
+
+TEST(MobieditShell, TheProjectAssistantOpensFromTheMenuAndCancels) {
+  TempDir dir;
+  auto run = edit(dir,
+                  "menu \"&Datei|&Neues &Blatt...\"\n"
+                  "menu \"&Projekt|&Projekt erstellen...\"\n"
+                  "click \"&Abbruch\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(has(run.trace, "dialog \"Projekt - Assistent\" open"));
+  EXPECT_TRUE(hasPrefix(run.trace, "page 0 "));
+  EXPECT_TRUE(has(run.trace, "dialog \"Projekt - Assistent\" close -> \"&Abbruch\""));
+}

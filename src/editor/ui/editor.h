@@ -14,6 +14,7 @@
 #include "editor/model/recovery_journal.h"
 #include "editor/model/sheet_model.h"
 #include "editor/ui/command_table.h"
+#include "editor/ui/dialogs/action_definition.h"
 #include "editor/ui/editor_shell.h"
 #include "editor/ui/frame_window.h"
 #include "platform/automation.h"
@@ -75,6 +76,10 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void infoCommand();
   void extrasCommand();
   void aboutCommand();
+  void insertActionCommand();
+  void waitCommand();
+  void jumpLabelCommand();
+  void projectAssistantCommand();
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 
@@ -104,6 +109,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void openFromCommandLine(const std::string& path);
   void deleteTemporaryFiles();
   EditorSettings currentSettings() const;
+  // The project's sheets for the window choosers of the action definition.
+  ProjectSheets projectSheets();
 
   void saveProject(bool as);
   void saveSheet(bool as);
