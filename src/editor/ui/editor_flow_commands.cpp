@@ -29,20 +29,27 @@ void Editor::insertActionCommand() {
   repaint(slot);
 }
 
-void Editor::waitCommand() {
-  const int slot = m_model.currentSlot();
+namespace {
+
+// The input box of a flow record; what it builds of the answer is appended (nothing, when it
+// builds nothing) and the selection cleared.
+void appendTypedFlowRecord(SheetModel& model, const std::string& title, const std::string& prompt,
+                           std::string (*recordFor)(std::string_view)) {
+  const int slot = model.currentSlot();
   if (slot == 0) return;
-  std::string typed = platform::inputBox(waitInputTitle(), waitInputPrompt(), "");
-  appendFlowRecord(m_model, slot, waitRecordFor(typed));
-  repaint(slot);
+  std::string typed = platform::inputBox(title, prompt, "");
+  appendFlowRecord(model, slot, recordFor(typed));
+  model.view().repaint(slot);
+}
+
+}  // namespace
+
+void Editor::waitCommand() {
+  appendTypedFlowRecord(m_model, waitInputTitle(), waitInputPrompt(), waitRecordFor);
 }
 
 void Editor::jumpLabelCommand() {
-  const int slot = m_model.currentSlot();
-  if (slot == 0) return;
-  std::string typed = platform::inputBox(labelInputTitle(), labelInputPrompt(), "");
-  appendFlowRecord(m_model, slot, labelRecordFor(typed));
-  repaint(slot);
+  appendTypedFlowRecord(m_model, labelInputTitle(), labelInputPrompt(), labelRecordFor);
 }
 
 void Editor::projectAssistantCommand() { packager::runProjectAssistant(m_frame.get(), m_model); }
