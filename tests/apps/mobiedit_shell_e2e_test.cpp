@@ -33,14 +33,19 @@ const std::string kProjectChanged =
     "Projekt ver\xC3\xA4ndert|m\xC3\xB6\x63hten Sie die \xC3\x84nderungen speichern ?\" -> ";
 
 // The editor in the directory, its settings file and temporary files kept there as well.
-mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {}) {
+mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {},
+                            Lines options = {}) {
   std::filesystem::create_directories(dir.path() / "tmp");
   setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
   // The recovery journals of the run stay in the directory too.
   setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
   Lines args = {"--virtual-time", "--settings", (dir.path() / "MOBIEDIT.CFG").string()};
+  args.insert(args.end(), options.begin(), options.end());
   args.insert(args.end(), files.begin(), files.end());
-  return runProgram("MOBIEDIT.EXE", dir.str(), args, input);
+  auto run = runProgram("MOBIEDIT.EXE", dir.str(), args, input);
+  // TEMP names a directory that goes with this test; the next one must not inherit it.
+  unsetenv("TEMP");
+  return run;
 }
 
 bool has(const Lines& trace, const std::string& line) {
@@ -364,14 +369,10 @@ TEST(MobieditShell, HelpShowsItsContentsAndTheKeywordsTopics) {
 
 TEST(MobieditShell, PrintingMakesAHardCopyOfTheFrame) {
   TempDir dir;
-  std::filesystem::create_directories(dir.path() / "tmp");
-  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
-  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
-                        {"--virtual-time", "--settings", (dir.path() / "C.CFG").string(),
-                         "--print-to", (dir.path() / "druck").string(), "--print-dpi", "50"},
-                        "menu \"&Datei|&Neues &Blatt...\"\ntoolbar \"_prin\"\n"
-                        "menu \"&Datei|Ein&richten...\"\n");
+  auto run = edit(dir,
+                  "menu \"&Datei|&Neues &Blatt...\"\ntoolbar \"_prin\"\n"
+                  "menu \"&Datei|Ein&richten...\"\n",
+                  {}, {"--print-to", (dir.path() / "druck").string(), "--print-dpi", "50"});
   EXPECT_TRUE(hasPrefix(run.trace, "printdialog -> \"image")) << run.output;
   EXPECT_TRUE(hasPrefix(run.trace, "print \"")) << run.output;
   EXPECT_TRUE(has(run.trace, "printsetup -> image"));
@@ -424,13 +425,8 @@ TEST(MobieditShell, ASheetPathThatIsADirectoryOrMissingOpensNothing) {
 
 TEST(MobieditShell, SnapshotsShowTheFrameEachTimeItWaits) {
   TempDir dir;
-  std::filesystem::create_directories(dir.path() / "tmp");
-  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
-  auto run = runProgram("MOBIEDIT.EXE", dir.str(),
-                        {"--virtual-time", "--settings", (dir.path() / "C.CFG").string(),
-                         "--snapshot", (dir.path() / "bilder").string()},
-                        "menu \"&Datei|&Neues &Blatt...\"\nmenu \"&Datei|&Ende\"\nanswer 2\n");
+  auto run = edit(dir, "menu \"&Datei|&Neues &Blatt...\"\nmenu \"&Datei|&Ende\"\nanswer 2\n", {},
+                  {"--snapshot", (dir.path() / "bilder").string()});
   // As the editor first waits, after the new sheet, before the quit question and after "Nein".
   EXPECT_EQ(count(run.trace, "snapshot \""), 4u);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "bilder" / "0004.png"));
