@@ -32,12 +32,19 @@ bool isSymlink(std::string_view dosPath) {
   return native && fs::is_symlink(fs::symlink_status(*native, ec));
 }
 
+void keepExecutable(std::string_view source, std::string_view target);
+
 // Expands an archive copied into the target and deletes the copy, whatever the expansion
 // did. Refused and damaged members are told to the user: the package is then incomplete.
 void expandCopiedArchive(const std::string& archive, const std::string& target, bool& abort) {
   platform::ExpandReport report = platform::expandArchive(archive, target);
   trace("expanded " + Trace::quote(archive) + " -> " + Trace::quote(target) + " " +
         std::to_string(report.written.size()));
+  // Archives keep no permissions: a program among the members becomes executable by its start.
+  for (const std::string& member : report.written) {
+    std::string file = target + member;
+    keepExecutable(file, file);
+  }
   if (!report.refused.empty()) {
     std::string names;
     for (size_t i = 0; i < report.refused.size() && i < 5; ++i) names += report.refused[i] + "|";

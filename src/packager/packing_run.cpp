@@ -108,6 +108,7 @@ class PackingRun {
     std::vector<LinkRecord> records;
     if (!(m_in.values.options & compiler::kOptionNoLinkedFiles))
       if (auto text = dosfs::readFile(path)) records = readLinkRecords(*text);
+    addHelpPages(records);
     for (const std::string& file :
          {m_in.compiled.scriptPath, m_in.compiled.indexPath, m_in.places.playerPath()})
       records.push_back({kLinkPackaged, file, file});
@@ -118,6 +119,25 @@ class PackingRun {
     // Read back as written, so that what is packed is what the list file says.
     auto written = dosfs::readFile(path);
     return written ? readLinkRecords(*written) : records;
+  }
+
+  // Our help viewer shows a help file's HTML page beside it (same name, .HTM or .HTML); the
+  // audience's machine needs that page too, under the name the help file's page will have.
+  static void addHelpPages(std::vector<LinkRecord>& records) {
+    std::vector<LinkRecord> pages;
+    for (const LinkRecord& r : records) {
+      if (r.type != 6 || r.file.size() < 4 || upperCase(r.file.substr(r.file.size() - 4)) != ".HLP")
+        continue;
+      for (const char* extension : {".HTM", ".HTML"}) {
+        std::string page = r.file.substr(0, r.file.size() - 4) + extension;
+        if (!dosfs::fileExists(FileLocator::shared().locate(page))) continue;
+        std::string newPath =
+            r.newPath.size() >= 4 ? r.newPath.substr(0, r.newPath.size() - 4) + extension : page;
+        pages.push_back({6, page, newPath});
+        break;
+      }
+    }
+    records.insert(records.end(), pages.begin(), pages.end());
   }
 
   void gather(const LinkRecord& record, std::vector<LinkRecord>& packing) {

@@ -142,40 +142,27 @@ TEST(Mobiset, AfterAFailureTheDialogStaysForAnotherAttempt) {
 
 TEST(Mobiset, TheExampleProjectInstallsAndItsMenuEntryPlaysIt) {
   TempDir tmp;
-  // The example is built as the packager builds it: the final script and its index in one
-  // archive, the media beside them, the player, INSTALL.INI and FERTIG.TXT last.
+  // The example is packed by the packager itself, compressed, without the runtime (this
+  // machine has the libraries): the archives, the player, INSTALL.EXE, INSTALL.INI, FERTIG.TXT.
   const fs::path example = fs::path(MOBI_TEST_DATA) / "../../examples/projekt";
   fs::path work = tmp.path() / "projekt";
   fs::create_directories(work);
+  fs::create_directories(tmp.path() / "temp");
   for (const auto& entry : fs::directory_iterator(example))
     if (entry.is_regular_file()) fs::copy(entry.path(), work / entry.path().filename());
   std::string make = "cd '" + work.string() + "' && python3 make_media.py >/dev/null 2>&1";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  auto build =
-      runProgram("MOBIEDIT.EXE", work.string(),
-                 {"--build", "PROJEKT.PRJ", "--name", "WASSER", "--out", "out"}, "", false);
-  ASSERT_EQ(build.exitCode, 0) << build.output;
-
-  fs::path disk = diskette(tmp.path() / "paket",
-                           {{"INSTALL.INI",
-                             "TITEL\r\n2\r\nDer Wasserkreislauf\r\nVersion 1.0\r\nDDE\r\n2\r\n"
-                             "Der Wasserkreislauf\r\nMOBIPLAY.EXE WASSER.PRX\r\n"
-                             "VERZEICHNIS\r\n1\r\nWASSER\r\nGRUPPE\r\n1\r\nMULTIMEDIA\r\n"}});
-  for (const auto& entry : fs::directory_iterator(work / "out")) {
-    std::string name = entry.path().filename().string();
-    if (name == "WASSER.PRX" || name == "WASSER.INX")
-      ASSERT_EQ(
-          mobi::platform::appendToArchive((disk / "WASSER.LZH").string(), entry.path().string()),
-          mobi::platform::AppendResult::Ok);
-    else if (entry.is_regular_file() && name.rfind("PROJEKT.", 0) != 0)
-      fs::copy(entry.path(), disk / name);
-  }
-  for (const auto& entry : fs::directory_iterator(work))
-    if (entry.is_regular_file() && entry.path().extension() != ".py" &&
-        entry.path().extension() != ".BLT" && !fs::exists(disk / entry.path().filename()))
-      fs::copy(entry.path(), disk / entry.path().filename());
-  fs::copy_file(fs::path(MOBI_PROGRAM_DIR) / "MOBIPLAY.EXE", disk / "MOBIPLAY.EXE");
-  std::ofstream(disk / "FERTIG.TXT") << "FERTIG\r\n";
+  fs::path disk = tmp.path() / "paket";
+  setenv("TEMP", (tmp.path() / "temp").c_str(), 1);
+  auto package = runProgram("MOBIEDIT.EXE", work.string(),
+                            {"--package", "PROJEKT.PRJ", "--name", "WASSER", "--options", "8",
+                             "--installer", "Der Wasserkreislauf|Version 1.0|WASSER|MULTIMEDIA",
+                             "--no-runtime", "--target", disk.string()},
+                            "", false);
+  unsetenv("TEMP");
+  ASSERT_EQ(package.exitCode, 0) << package.output;
+  ASSERT_TRUE(fs::exists(disk / "WASSER.LZH"));
+  ASSERT_TRUE(fs::exists(disk / "INSTALL.EXE"));
 
   InstallEnvironment env(tmp);
   auto run = install(disk, "click 100\nanswer 1\n");
@@ -185,6 +172,11 @@ TEST(Mobiset, TheExampleProjectInstallsAndItsMenuEntryPlaysIt) {
   fs::path installed = tmp.path() / "c/WINDOWS/WASSER";
   EXPECT_TRUE(fs::exists(installed / "WASSER.PRX"));
   EXPECT_FALSE(fs::exists(installed / "WASSER.LZH"));
+  // The help's page travels with its help file, and the player comes out of its archive
+  // executable.
+  EXPECT_TRUE(fs::exists(installed / "KURS.HTM"));
+  EXPECT_NE(fs::status(installed / "MOBIPLAY.EXE").permissions() & fs::perms::owner_exec,
+            fs::perms::none);
 
   fs::path entryFile = tmp.path() / "data/applications/mobi-multimedia_der-wasserkreislauf.desktop";
   ASSERT_TRUE(fs::exists(entryFile));
