@@ -209,7 +209,7 @@ CompileResult runCompile(CompileContext& context) {
 }
 
 bool writeIndex(std::string_view scriptPath) {
-  std::optional<std::string> script = dosfs::readFile(scriptPath);
+  std::optional<std::string> script = dosfs::readFile(scriptPath, dosfs::FileKind::Script);
   if (!script) return false;
   return writeFileSafely(indexPathFor(scriptPath), indexText(*script));
 }

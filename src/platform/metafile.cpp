@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
 constexpr size_t kHeaderSize = 18;
-constexpr uintmax_t kMaxFileBytes = uintmax_t{64} * 1024 * 1024;
 constexpr int kMaxPenWidth = 512;
 constexpr int kFar = 1 << 24;
 
@@ -746,12 +745,9 @@ Metafile Metafile::parse(std::string_view bytes) {
 }
 
 Metafile Metafile::load(std::string_view path) {
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  std::error_code ec;
   Metafile failed;
   failed.m_error = MetafileError::CannotRead;
-  if (!native || std::filesystem::file_size(*native, ec) > kMaxFileBytes || ec) return failed;
-  std::optional<std::string> bytes = dosfs::readFile(path);
+  std::optional<std::string> bytes = dosfs::readFile(path, dosfs::FileKind::Metafile);
   if (!bytes) return failed;
   return parse(*bytes);
 }
