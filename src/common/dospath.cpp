@@ -298,24 +298,31 @@ std::optional<ReadableFile> ReadableFile::open(std::string_view path, FileKind k
 }
 
 std::optional<std::string> ReadableFile::readAll() const {
-  // One block read of the size the file has; a file that grows meanwhile is read on to its
-  // end, but never beyond the bound of its kind.
+  // One block read of the size the file has, into a block of exactly that size; a file that
+  // grows meanwhile is read on to its end, but never beyond the bound of its kind.
   std::string bytes(size_t(m_size), '\0');
   size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (bytes.size() >= m_limit) break;
-      bytes.resize(size_t(std::min<uint64_t>(m_limit, bytes.size() + 65536)));
-    }
-    ssize_t n = ::pread(m_fd, bytes.data() + got, bytes.size() - got, off_t(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
+  auto readAt = [this](char* into, size_t n, size_t at) {
+    ssize_t r;
+    do r = ::pread(m_fd, into, n, off_t(at));
+    while (r < 0 && errno == EINTR);
+    return r;
+  };
+  while (got < bytes.size()) {
+    ssize_t n = readAt(bytes.data() + got, bytes.size() - got, got);
+    if (n < 0) return std::nullopt;
     if (n == 0) break;
     got += size_t(n);
   }
   bytes.resize(got);
+  char more[65536];
+  while (got == bytes.size() && bytes.size() < m_limit) {
+    ssize_t n = readAt(more, size_t(std::min<uint64_t>(sizeof more, m_limit - got)), got);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    bytes.append(more, size_t(n));
+    got += size_t(n);
+  }
   return bytes;
 }
 
