@@ -64,7 +64,7 @@ void SheetRead(benchmark::State& state) {
   std::string path = benchDirectory() + "/READ" + std::to_string(state.range(0)) + ".BLT";
   writeRecordFile(path, makeSheet(static_cast<int>(state.range(0))));
   for (auto _ : state) {
-    auto content = readRecordFile(path);
+    auto content = readRecordFile(path, dosfs::FileKind::Sheet);
     auto records = readRecordList(*content);
     benchmark::DoNotOptimize(records);
   }

@@ -23,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SheetTranslator translator(out, targets, counters, mode);
     translator.translateSheet(sheet, 2);
     translator.emitActionSections(2);
+    // Only a build compile links its script; the sheet windows and the preview index theirs.
+    if (mode != TranslationMode::Compile) {
+      (void)indexText(out.text());
+      continue;
+    }
     for (int options : {0, 2, 255}) {
       LinkResult linked = linkScript(out.text(), options, directories);
       (void)indexText(linked.script);

@@ -1,11 +1,17 @@
 #include "common/dospath.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include "common/cp1252.h"
 
@@ -287,25 +293,117 @@ bool anyExists(std::string_view path) {
   return p && fs::exists(*p, ec);
 }
 
-std::optional<std::string> readFile(std::string_view path) {
+uint64_t maxFileBytes(FileKind kind) {
+  constexpr uint64_t MB = 1024 * 1024;
+  switch (kind) {
+    case FileKind::Sheet: return 256 * MB;
+    case FileKind::Project: return 16 * MB;
+    case FileKind::Script: return 1024 * MB;
+    // No picture within the pixel limit needs more.
+    case FileKind::Picture: return 300 * MB;
+    case FileKind::Metafile: return 64 * MB;
+    // Media files are streamed by their decoders, never read whole.
+    case FileKind::Media: return 4096 * MB;
+    case FileKind::PrintForm: return 16 * MB;
+    case FileKind::Settings: return 1 * MB;
+  }
+  return 0;
+}
+
+ReadableFile::ReadableFile(int fd, uint64_t size, int64_t modifiedNs, uint64_t limit,
+                           fs::path native)
+    : m_fd(fd),
+      m_size(size),
+      m_modifiedNs(modifiedNs),
+      m_limit(limit),
+      m_native(std::move(native)) {}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_size(other.m_size),
+      m_modifiedNs(other.m_modifiedNs),
+      m_limit(other.m_limit),
+      m_native(std::move(other.m_native)) {}
+
+ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
+  if (this != &other) {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = std::exchange(other.m_fd, -1);
+    m_size = other.m_size;
+    m_modifiedNs = other.m_modifiedNs;
+    m_limit = other.m_limit;
+    m_native = std::move(other.m_native);
+  }
+  return *this;
+}
+
+ReadableFile::~ReadableFile() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+std::optional<ReadableFile> ReadableFile::open(std::string_view path, FileKind kind) {
   auto p = resolvePath(path);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  // One block read of the size the file has; a file that grows meanwhile is read to its end.
-  std::string bytes;
-  std::error_code ec;
-  auto size = std::filesystem::file_size(*p, ec);
-  if (!ec && size < (1ull << 31)) {
-    bytes.resize(size);
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+  int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  uint64_t limit = maxFileBytes(kind);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || uint64_t(info.st_size) > limit) {
+    ::close(fd);
+    return std::nullopt;
   }
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    bytes.append(chunk, static_cast<size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
+  // Reads of a regular file never wait anyway; the flag only mattered for the open.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int64_t modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return ReadableFile(fd, uint64_t(info.st_size), modified, limit, std::move(*p));
+}
+
+std::optional<std::string> ReadableFile::readAll() const {
+  // One block read of the size the file has, into a block of exactly that size; a file that
+  // grows meanwhile is read on to its end, but never beyond the bound of its kind.
+  std::string bytes(size_t(m_size), '\0');
+  size_t got = 0;
+  auto readAt = [this](char* into, size_t n, size_t at) {
+    ssize_t r;
+    do r = ::pread(m_fd, into, n, off_t(at));
+    while (r < 0 && errno == EINTR);
+    return r;
+  };
+  while (got < bytes.size()) {
+    ssize_t n = readAt(bytes.data() + got, bytes.size() - got, got);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  bytes.resize(got);
+  char more[65536];
+  while (got == bytes.size() && bytes.size() < m_limit) {
+    ssize_t n = readAt(more, size_t(std::min<uint64_t>(sizeof more, m_limit - got)), got);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    bytes.append(more, size_t(n));
+    got += size_t(n);
+  }
   return bytes;
+}
+
+std::string ReadableFile::readHead(size_t bytes) const {
+  std::string head(bytes, '\0');
+  ssize_t n;
+  do n = ::pread(m_fd, head.data(), head.size(), 0);
+  while (n < 0 && errno == EINTR);
+  head.resize(n > 0 ? size_t(n) : 0);
+  return head;
+}
+
+bool isReadableFile(std::string_view path, FileKind kind) {
+  return ReadableFile::open(path, kind).has_value();
+}
+
+std::optional<std::string> readFile(std::string_view path, FileKind kind) {
+  std::optional<ReadableFile> file = ReadableFile::open(path, kind);
+  if (!file) return std::nullopt;
+  return file->readAll();
 }
 
 bool writeFile(std::string_view path, std::string_view bytes) {

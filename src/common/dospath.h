@@ -76,10 +76,52 @@ std::string directoryOf(std::string_view path);
 
 namespace dosfs {
 
+// What a file is read as. Each kind has its own bound on the size: a file beyond it cannot be
+// what it claims to be, and reading it would only fill the memory.
+enum class FileKind { Sheet, Project, Script, Picture, Metafile, Media, PrintForm, Settings };
+uint64_t maxFileBytes(FileKind kind);
+
+// A file opened for reading under the one rule every read by name follows: opened without
+// blocking (a named pipe with no writer would wait for ever), taken only when it is a regular
+// file (a device never ends) and only when its size is within the bound of its kind. Whatever
+// breaks the rule counts as a file that cannot be read.
+class ReadableFile {
+ public:
+  static std::optional<ReadableFile> open(std::string_view path, FileKind kind);
+  ReadableFile(ReadableFile&& other) noexcept;
+  ReadableFile& operator=(ReadableFile&& other) noexcept;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile();
+
+  uint64_t size() const { return m_size; }
+  int64_t modifiedNs() const { return m_modifiedNs; }
+  const std::filesystem::path& native() const { return m_native; }
+  // For readers that stream the file themselves; it stays owned by this object.
+  int descriptor() const { return m_fd; }
+  // The whole file, never more than the bound of its kind; empty when a read fails.
+  std::optional<std::string> readAll() const;
+  // Up to `bytes` bytes from the start.
+  std::string readHead(size_t bytes) const;
+
+ private:
+  ReadableFile(int fd, uint64_t size, int64_t modifiedNs, uint64_t limit,
+               std::filesystem::path native);
+  int m_fd = -1;
+  uint64_t m_size = 0;
+  int64_t m_modifiedNs = 0;
+  uint64_t m_limit = 0;
+  std::filesystem::path m_native;
+};
+
 bool fileExists(std::string_view path);  // an existing file that is not a directory
 bool directoryExists(std::string_view path);
 bool anyExists(std::string_view path);
-std::optional<std::string> readFile(std::string_view path);
+// Whether the file can be read as `kind` under the rule above; for files that a library opens
+// by name after us.
+bool isReadableFile(std::string_view path, FileKind kind);
+// The whole file under the rule above. A script's label index is bounded as its script.
+std::optional<std::string> readFile(std::string_view path, FileKind kind = FileKind::Script);
 bool writeFile(std::string_view path, std::string_view bytes);
 bool makeDirectory(std::string_view path);
 bool removeFile(std::string_view path);

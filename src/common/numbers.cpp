@@ -145,6 +145,8 @@ std::string formatReal(double value) {
   std::string s(buffer, result.ptr);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
+  // A tiny negative value has no digit left: zero has no sign.
+  if (s == "-0") return "0";
   return s;
 }
 

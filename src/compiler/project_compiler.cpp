@@ -183,14 +183,20 @@ CompileResult buildCompile(CompileContext& context, const BuildOptions& requeste
 
   context.feedback.progress(fromUtf8("Verknüpfungen werden erstellt ..."));
   LinkResult linked = linkScript(compile.script(), options.options, options.directories);
-  if (!compile.write(options.projectName + ".PRX", linked.script, &result.scriptPath))
-    return result;
-  if (!compile.write(kLinkList, linked.linkList, &result.linkListPath)) return result;
 
   context.feedback.progress(fromUtf8("Index wird erstellt ..."));
+  result.scriptPath = inDirectory(context.directory, options.projectName + ".PRX");
   result.indexPath = indexPathFor(result.scriptPath);
-  if (!writeFileSafely(result.indexPath, indexText(linked.script))) {
-    compile.fail(kErrorFileAccess, result.indexPath);
+  result.linkListPath = inDirectory(context.directory, kLinkList);
+  // The player jumps by the index into the script: a new script beside an old index sends it
+  // to the wrong lines. All files are written in full first and then take their names one
+  // right after the other, script and index first.
+  std::string index = indexText(linked.script);
+  std::vector<FileToWrite> files = {{result.scriptPath, linked.script},
+                                    {result.indexPath, index},
+                                    {result.linkListPath, linked.linkList}};
+  if (int failed = writeFilesSafely(files); failed >= 0) {
+    compile.fail(kErrorFileAccess, files[size_t(failed)].path);
     return result;
   }
   result.status = CompileStatus::Done;
@@ -209,7 +215,7 @@ CompileResult runCompile(CompileContext& context) {
 }
 
 bool writeIndex(std::string_view scriptPath) {
-  std::optional<std::string> script = dosfs::readFile(scriptPath);
+  std::optional<std::string> script = dosfs::readFile(scriptPath, dosfs::FileKind::Script);
   if (!script) return false;
   return writeFileSafely(indexPathFor(scriptPath), indexText(*script));
 }

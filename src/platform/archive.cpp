@@ -43,18 +43,6 @@ class Fd {
   int m_fd;
 };
 
-std::optional<std::string> readAll(int fd) {
-  std::string data;
-  char buffer[64 * 1024];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return data;
-    data.append(buffer, static_cast<size_t>(n));
-  }
-}
-
 bool storableName(std::string_view name, int level) {
   if (name.empty() || name == "." || name == ".." || name.size() > lzhMaxNameLength(level))
     return false;
@@ -264,28 +252,25 @@ AppendResult appendToArchive(std::string_view archivePath, std::string_view sour
   std::string name = fileNameOf(sourcePath);
   if (!storableName(name, headerLevel)) return AppendResult::NameNotStorable;
 
-  std::optional<std::filesystem::path> source = resolvePath(sourcePath);
-  if (!source) return AppendResult::SourceMissing;
-  Fd in(::open(source->c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st;
-  if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-    return AppendResult::SourceMissing;
-  if (static_cast<uint64_t>(st.st_size) > 0xFFFFFFFFu) return AppendResult::TooLarge;
-  std::optional<std::string> data = readAll(in.get());
+  std::optional<dosfs::ReadableFile> in =
+      dosfs::ReadableFile::open(sourcePath, dosfs::FileKind::Media);
+  if (!in) return AppendResult::SourceMissing;
+  if (in->size() > 0xFFFFFFFFu) return AppendResult::TooLarge;
+  std::optional<std::string> data = in->readAll();
   if (!data) return AppendResult::SourceMissing;
   if (data->size() > 0xFFFFFFFFu) return AppendResult::TooLarge;
 
   std::optional<std::filesystem::path> archive = resolvePath(archivePath);
   if (!archive) return AppendResult::ArchiveNotWritable;
   std::string existing;
-  Fd old(::open(archive->c_str(), O_RDONLY | O_CLOEXEC));
-  if (old.valid()) {
-    std::optional<std::string> bytes = readAll(old.get());
+  if (std::optional<dosfs::ReadableFile> old =
+          dosfs::ReadableFile::open(archivePath, dosfs::FileKind::Media)) {
+    std::optional<std::string> bytes = old->readAll();
     if (!bytes) return AppendResult::ArchiveDamaged;
     std::optional<size_t> end = lzhAppendOffset(*bytes);
     if (!end) return AppendResult::ArchiveDamaged;
     existing = bytes->substr(0, *end);
-  } else if (errno != ENOENT) {
+  } else if (dosfs::anyExists(archivePath)) {
     return AppendResult::ArchiveNotWritable;
   }
 
@@ -294,7 +279,7 @@ AppendResult appendToArchive(std::string_view archivePath, std::string_view sour
   member.level = headerLevel;
   member.originalSize = static_cast<uint32_t>(data->size());
   member.crc = lzhCrc16(*data);
-  member.dosTime = lzhDosTime(st.st_mtim.tv_sec);
+  member.dosTime = lzhDosTime(in->modifiedNs() / 1000000000);
   std::string packed = data->empty() ? std::string() : encodeLh5(*data);
   const bool compress = !data->empty() && packed.size() < data->size();
   member.method = compress ? "-lh5-" : "-lh0-";
@@ -311,13 +296,12 @@ AppendResult appendToArchive(std::string_view archivePath, std::string_view sour
 
 ExpandReport expandArchive(std::string_view archivePath, std::string_view targetDirectory) {
   ExpandReport report;
-  std::optional<std::filesystem::path> path = resolvePath(archivePath);
-  if (!path) return report;
-  Fd in(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
-  if (!in.valid()) return report;
+  std::optional<dosfs::ReadableFile> in =
+      dosfs::ReadableFile::open(archivePath, dosfs::FileKind::Media);
+  if (!in) return report;
   std::optional<Fd> target = openTarget(targetDirectory);
   if (!target) return report;
-  int fd = in.get();
+  int fd = in->descriptor();
   LHAInputStream* stream = lha_input_stream_new(&kFdStream, &fd);
   if (!stream) return report;
   report.archiveRead = true;

@@ -141,14 +141,13 @@ Automation& Automation::instance() {
 }
 
 bool Automation::load(const std::string& nativePath, std::string& error) {
-  std::ifstream in(nativePath, std::ios::binary);
-  if (!in) {
+  // The input file plays the user as a script of actions; it is read under the same rule.
+  std::optional<std::string> text = dosfs::readFile(nativePath, dosfs::FileKind::Script);
+  if (!text) {
     error = "cannot read input file " + nativePath;
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), error);
+  return parse(*text, error);
 }
 
 bool Automation::parse(const std::string& text, std::string& error) {

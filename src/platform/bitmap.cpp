@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
-#include <fstream>
 #include <list>
 #include <optional>
 #include <string>
@@ -20,9 +19,6 @@ namespace mobi::platform {
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
-// A file this big cannot hold a picture within the pixel limit; it is not read at all.
-constexpr uintmax_t kMaxFileBytes = uintmax_t{300} * 1024 * 1024;
-
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
 
 // Bounds-checked little-endian reads; a read past the end gives nothing.
@@ -356,12 +352,11 @@ class PictureCache {
   struct Entry {
     std::string key;
     uintmax_t size;
-    std::filesystem::file_time_type time;
+    int64_t time;
     DecodedPicture picture;
   };
 
-  const DecodedPicture* find(const std::string& key, uintmax_t size,
-                             std::filesystem::file_time_type time) {
+  const DecodedPicture* find(const std::string& key, uintmax_t size, int64_t time) {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
       if (it->key != key) continue;
       if (it->size != size || it->time != time) {
@@ -404,18 +399,6 @@ class PictureCache {
 PictureCache& cache() {
   static PictureCache c;
   return c;
-}
-
-// The resolved file in one read: pictures are read on every repaint that misses the cache, and
-// a byte-wise stream costs more than the decoding.
-std::optional<std::string> readWhole(const std::filesystem::path& native, uintmax_t expected) {
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(size_t(expected), '\0');
-  in.read(bytes.data(), std::streamsize(expected));
-  bytes.resize(size_t(in.gcount()));
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 void applyPalette(LogicalPalette* palette, const DecodedPicture& picture) {
@@ -467,24 +450,23 @@ DecodedPicture decodePackedDib(std::string_view dib, DibColours colours,
 DecodedPicture loadPicture(std::string_view path, LogicalPalette* palette) {
   DecodedPicture failed;
   failed.error = PictureError::CannotRead;
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  if (!native) return failed;
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(*native, ec);
-  if (ec || size > kMaxFileBytes) return failed;
-  const auto time = std::filesystem::last_write_time(*native, ec);
-  if (ec) return failed;
-  const std::string key = native->string();
-  if (const DecodedPicture* hit = cache().find(key, size, time)) {
+  std::optional<dosfs::ReadableFile> file =
+      dosfs::ReadableFile::open(path, dosfs::FileKind::Picture);
+  if (!file) return failed;
+  const std::string key = file->native().string();
+  if (const DecodedPicture* hit = cache().find(key, file->size(), file->modifiedNs())) {
     applyPalette(palette, *hit);
     return *hit;
   }
-  std::optional<std::string> bytes = readWhole(*native, size);
+  // Pictures are read whole, in one read: they are read on every repaint that misses the cache,
+  // and a byte-wise stream costs more than the decoding.
+  std::optional<std::string> bytes = file->readAll();
   if (!bytes) return failed;
   DecodedPicture picture = decodeFile(*bytes, DibColours::Rgb, nullptr);
   applyPalette(palette, picture);
   // The size read must be the size seen, or the file changed under us and is not kept.
-  if (picture && bytes->size() == size) cache().insert({key, size, time, picture});
+  if (picture && bytes->size() == file->size())
+    cache().insert({key, file->size(), file->modifiedNs(), picture});
   return picture;
 }
 
@@ -499,7 +481,7 @@ bool drawPictureFile(Canvas& canvas, std::string_view path, int x, int y, int wi
     canvas.drawPictureStretched(picture.image, x, y, width, height);
     return true;
   }
-  std::optional<std::string> bytes = dosfs::readFile(path);
+  std::optional<std::string> bytes = dosfs::readFile(path, dosfs::FileKind::Picture);
   if (!bytes || bytes->size() < 2 || (*bytes)[0] != 'B' || (*bytes)[1] != 'M') return false;
   DecodedPicture direct = decodeFile(*bytes, DibColours::PaletteIndices, &palette);
   if (!direct) return false;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
-#include <queue>
+#include <cstring>
 #include <vector>
 
 namespace mobi::platform {
@@ -69,27 +70,39 @@ std::vector<uint8_t> codeLengths(std::vector<uint32_t> freq) {
   int used =
       static_cast<int>(std::count_if(freq.begin(), freq.end(), [](uint32_t f) { return f; }));
   if (used < 2) return lengths;  // one symbol or none: the single-code form, no lengths
+  struct Node {
+    uint64_t weight;
+    int index;
+  };
+  auto lighter = [](const Node& a, const Node& b) {
+    return a.weight != b.weight ? a.weight < b.weight : a.index < b.index;
+  };
+  std::vector<Node> leaves;
+  std::vector<Node> inner;
+  std::vector<int> parent(2 * n, -1);
   for (;;) {
-    struct Node {
-      uint64_t weight;
-      int index;
-    };
-    auto heavier = [](const Node& a, const Node& b) {
-      return a.weight != b.weight ? a.weight > b.weight : a.index > b.index;
-    };
-    std::priority_queue<Node, std::vector<Node>, decltype(heavier)> queue(heavier);
-    std::vector<int> parent(2 * n, -1);
+    // The leaves sorted once, and the inner nodes, which come out in order of their making:
+    // taking the lighter front of the two queues pops the nodes in the very order a heap by
+    // weight and number would, without the heap.
+    leaves.clear();
     for (int i = 0; i < n; ++i)
-      if (freq[i]) queue.push({freq[i], i});
+      if (freq[i]) leaves.push_back({freq[i], i});
+    std::sort(leaves.begin(), leaves.end(), lighter);
+    inner.clear();
+    std::fill(parent.begin(), parent.end(), -1);
+    size_t leaf = 0, made = 0;
+    auto take = [&]() {
+      if (leaf < leaves.size() && (made >= inner.size() || lighter(leaves[leaf], inner[made])))
+        return leaves[leaf++];
+      return inner[made++];
+    };
     int next = n;
-    while (queue.size() > 1) {
-      Node a = queue.top();
-      queue.pop();
-      Node b = queue.top();
-      queue.pop();
+    while ((leaves.size() - leaf) + (inner.size() - made) > 1) {
+      Node a = take();
+      Node b = take();
       parent[a.index] = next;
       parent[b.index] = next;
-      queue.push({a.weight + b.weight, next++});
+      inner.push_back({a.weight + b.weight, next++});
     }
     int deepest = 0;
     for (int i = 0; i < n; ++i) {
@@ -108,12 +121,20 @@ std::vector<uint8_t> codeLengths(std::vector<uint32_t> freq) {
 // Canonical codes for the lengths: shorter codes first, equal lengths in symbol order. This is
 // the order in which readers build their trees from the lengths.
 std::vector<uint16_t> canonicalCodes(const std::vector<uint8_t>& lengths) {
-  std::vector<uint16_t> codes(lengths.size(), 0);
+  std::array<uint32_t, kMaxCodeLength + 2> count{};
+  for (uint8_t len : lengths)
+    if (len >= 1 && len <= kMaxCodeLength) ++count[len];
+  // The first code of each length: after all shorter ones, doubled at every step.
+  std::array<uint32_t, kMaxCodeLength + 2> first{};
   uint32_t code = 0;
   for (int len = 1; len <= kMaxCodeLength; ++len) {
-    for (size_t i = 0; i < lengths.size(); ++i)
-      if (lengths[i] == len) codes[i] = static_cast<uint16_t>(code++);
-    code <<= 1;
+    first[size_t(len)] = code;
+    code = (code + count[size_t(len)]) << 1;
+  }
+  std::vector<uint16_t> codes(lengths.size(), 0);
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    uint8_t len = lengths[i];
+    if (len >= 1 && len <= kMaxCodeLength) codes[i] = static_cast<uint16_t>(first[len]++);
   }
   return codes;
 }
@@ -259,9 +280,15 @@ void writeBlock(BitWriter& bits, const std::vector<Token>& tokens) {
 class MatchFinder {
  public:
   explicit MatchFinder(std::string_view data)
-      : m_data(reinterpret_cast<const unsigned char*>(data.data())), m_size(data.size()) {
-    m_head.fill(-1);
-    m_prev.assign(kChainSize, -1);
+      : m_data(reinterpret_cast<const unsigned char*>(data.data())),
+        m_size(data.size()),
+        // A short input needs no more chain entries than it has positions; the mask keeps
+        // them apart as the full table would.
+        m_chainMask(std::min<size_t>(kChainSize, std::bit_ceil(std::max<size_t>(m_size, 1))) - 1),
+        m_prev(m_chainMask + 1) {
+    // All bits set is -1, "no position"; one memset beats a fill loop over 128 KB per file.
+    std::memset(m_head.data(), 0xFF, sizeof m_head);
+    std::memset(m_prev.data(), 0xFF, m_prev.size() * sizeof m_prev[0]);
   }
 
   struct Match {
@@ -291,7 +318,7 @@ class MatchFinder {
           if (len == maxLen) break;
         }
       }
-      int32_t next = m_prev[static_cast<size_t>(candidate) & (kChainSize - 1)];
+      int32_t next = m_prev[static_cast<size_t>(candidate) & m_chainMask];
       if (next >= candidate) break;
       candidate = next;
     }
@@ -310,7 +337,7 @@ class MatchFinder {
     for (; m_inserted < limit; ++m_inserted) {
       if (m_inserted + kMinMatch > m_size) continue;
       uint32_t h = hash(m_inserted);
-      m_prev[m_inserted & (kChainSize - 1)] = m_head[h];
+      m_prev[m_inserted & m_chainMask] = m_head[h];
       m_head[h] = static_cast<int32_t>(m_inserted);
     }
   }
@@ -318,6 +345,7 @@ class MatchFinder {
   const unsigned char* m_data;
   size_t m_size;
   size_t m_inserted = 0;
+  size_t m_chainMask;
   std::array<int32_t, kHashSize> m_head;
   std::vector<int32_t> m_prev;
 };

@@ -204,18 +204,12 @@ long lzExpandBytes(std::string_view source, std::string& out) {
 }
 
 long lzCopy(std::string_view source, std::string_view target) {
-  std::optional<std::filesystem::path> from = resolvePath(source);
-  if (!from) return kLzErrorBadInHandle;
-  // Opened without blocking and taken only when it is a plain file: a pipe would wait for a
-  // writer forever and a device would never end.
-  int fd = ::open(from->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return kLzErrorBadInHandle;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kLzErrorBadInHandle;
+  // A pipe would wait for a writer for ever and a device would never end: the source is read
+  // under the rule of every read by name.
+  std::optional<dosfs::ReadableFile> file =
+      dosfs::ReadableFile::open(source, dosfs::FileKind::Media);
+  if (!file) return kLzErrorBadInHandle;
+  int fd = file->descriptor();
 
   std::optional<std::filesystem::path> to = resolvePath(target);
   if (!to) return kLzErrorBadOutHandle;
@@ -249,19 +243,11 @@ long lzCopy(std::string_view source, std::string_view target) {
 }
 
 bool isCompressedFile(std::string_view path) {
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  if (!native) return false;
-  int fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  unsigned char head[kHeaderSize];
-  ssize_t got = ::pread(fd, head, sizeof head, 0);
-  ::close(fd);
-  return got > 0 && classify(head, static_cast<size_t>(got)) == SourceKind::Compressed;
+  std::optional<dosfs::ReadableFile> file = dosfs::ReadableFile::open(path, dosfs::FileKind::Media);
+  if (!file) return false;
+  std::string head = file->readHead(kHeaderSize);
+  return !head.empty() && classify(reinterpret_cast<const unsigned char*>(head.data()),
+                                   head.size()) == SourceKind::Compressed;
 }
 
 }  // namespace mobi::platform

@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
 constexpr size_t kHeaderSize = 18;
-constexpr uintmax_t kMaxFileBytes = uintmax_t{64} * 1024 * 1024;
 constexpr int kMaxPenWidth = 512;
 constexpr int kFar = 1 << 24;
 
@@ -78,7 +77,35 @@ enum : uint16_t {
   kStretchDib = 0x0F43,
 };
 
-enum MapMode { kMmText = 1, kMmIsotropic = 7, kMmAnisotropic = 8 };
+enum MapMode {
+  kMmText = 1,
+  kMmLoMetric = 2,
+  kMmHiMetric = 3,
+  kMmLoEnglish = 4,
+  kMmHiEnglish = 5,
+  kMmTwips = 6,
+  kMmIsotropic = 7,
+  kMmAnisotropic = 8
+};
+
+// The screen's logical inch, in pixels, for the modes that measure in physical units.
+constexpr double kPixelsPerInch = 96;
+
+// Only the two free modes take extents; in every other mode the unit is fixed and the records
+// that set or scale an extent change nothing.
+bool takesExtents(int mode) { return mode == kMmIsotropic || mode == kMmAnisotropic; }
+
+// Logical units per inch of a fixed mode; 0 for text mode and the free modes.
+double unitsPerInch(int mode) {
+  switch (mode) {
+    case kMmLoMetric: return 254;
+    case kMmHiMetric: return 2540;
+    case kMmLoEnglish: return 100;
+    case kMmHiEnglish: return 1000;
+    case kMmTwips: return 1440;
+    default: return 0;
+  }
+}
 
 uint16_t u16At(const std::string& b, size_t pos) {
   return uint16_t(uint8_t(b[pos]) | (uint8_t(b[pos + 1]) << 8));
@@ -191,13 +218,28 @@ class MetafilePlayer {
   double scaleX() const { return m_dc.winExtX == 0 ? 1 : m_dc.vpExtX / m_dc.winExtX; }
   double scaleY() const { return m_dc.winExtY == 0 ? 1 : m_dc.vpExtY / m_dc.winExtY; }
   std::pair<double, double> scales() const {
-    if (m_dc.mapMode == kMmAnisotropic) return {scaleX(), scaleY()};
+    // A scaled playback keeps the frame's mapping whatever mode the file chooses.
+    if (m_scaled) return {scaleX(), scaleY()};
     if (m_dc.mapMode == kMmIsotropic) {
       double sx = scaleX(), sy = scaleY();
       double m = std::min(std::abs(sx), std::abs(sy));
       return {sx < 0 ? -m : m, sy < 0 ? -m : m};
     }
-    return {1.0, 1.0};
+    return {scaleX(), scaleY()};
+  }
+
+  // Text mode and the physical modes fix both extents; the free modes keep whatever extents
+  // are current, so a file that switches from text mode to a free mode starts at one pixel
+  // per unit.
+  void setMapMode(int mode) {
+    if (mode < kMmText || mode > kMmAnisotropic) return;
+    m_dc.mapMode = mode;
+    if (takesExtents(mode) || m_scaled) return;
+    double units = unitsPerInch(mode);
+    m_dc.winExtX = m_dc.winExtY = units > 0 ? units : 1;
+    m_dc.vpExtX = units > 0 ? kPixelsPerInch : 1;
+    // In the physical modes y grows upwards.
+    m_dc.vpExtY = units > 0 ? -kPixelsPerInch : 1;
   }
   static int toInt(double v) {
     return static_cast<int>(std::clamp(std::floor(v + 0.5), -double(kFar), double(kFar)));
@@ -447,9 +489,7 @@ class MetafilePlayer {
         break;
       }
       case kSetBkMode: m_dc.opaque = s(0) != 1; break;
-      case kSetMapMode:
-        if (!m_scaled) m_dc.mapMode = s(0);
-        break;
+      case kSetMapMode: setMapMode(s(0)); break;
       case kSetRop2:
         m_dc.mode = s(0) == 7 ? DrawMode::Xor : s(0) == 6 ? DrawMode::Invert : DrawMode::Copy;
         break;
@@ -461,7 +501,7 @@ class MetafilePlayer {
         m_dc.winOrgY = s(0);
         break;
       case kSetWindowExt:
-        if (s(0) != 0 && s(1) != 0) {
+        if (takesExtents(m_dc.mapMode) && s(0) != 0 && s(1) != 0) {
           m_dc.winExtX = s(1);
           m_dc.winExtY = s(0);
         }
@@ -471,7 +511,7 @@ class MetafilePlayer {
         m_dc.winOrgY += s(0);
         break;
       case kScaleWindowExt:
-        if (s(2) != 0 && s(0) != 0 && s(3) != 0 && s(1) != 0) {
+        if (takesExtents(m_dc.mapMode) && s(2) != 0 && s(0) != 0 && s(3) != 0 && s(1) != 0) {
           m_dc.winExtX = m_dc.winExtX * s(3) / s(2);
           m_dc.winExtY = m_dc.winExtY * s(1) / s(0);
         }
@@ -483,7 +523,7 @@ class MetafilePlayer {
         }
         break;
       case kSetViewportExt:
-        if (!m_scaled && s(0) != 0 && s(1) != 0) {
+        if (!m_scaled && takesExtents(m_dc.mapMode) && s(0) != 0 && s(1) != 0) {
           m_dc.vpExtX = s(1);
           m_dc.vpExtY = s(0);
         }
@@ -495,7 +535,8 @@ class MetafilePlayer {
         }
         break;
       case kScaleViewportExt:
-        if (!m_scaled && s(2) != 0 && s(0) != 0 && s(3) != 0 && s(1) != 0) {
+        if (!m_scaled && takesExtents(m_dc.mapMode) && s(2) != 0 && s(0) != 0 && s(3) != 0 &&
+            s(1) != 0) {
           m_dc.vpExtX = m_dc.vpExtX * s(3) / s(2);
           m_dc.vpExtY = m_dc.vpExtY * s(1) / s(0);
         }
@@ -706,6 +747,9 @@ Metafile Metafile::parse(std::string_view bytes) {
   m.m_objectCount = u16At(b, pos + 10);
   pos += kHeaderSize;
   bool sawWindowOrg = false, sawWindowExt = false;
+  // The frame is looked for as a scaled playback sees the file: in a free mode until the file
+  // sets another one, in which a window extent does not count.
+  int mode = kMmAnisotropic;
   Rect frame;
   while (pos < b.size()) {
     if (b.size() - pos < 6) {
@@ -728,7 +772,8 @@ Metafile Metafile::parse(std::string_view bytes) {
       frame.left = int16_t(u16At(b, pos + 8));
       frame.top = int16_t(u16At(b, pos + 6));
     }
-    if (function == kSetWindowExt && !sawWindowExt && size >= 5) {
+    if (function == kSetMapMode && size >= 4) mode = int16_t(u16At(b, pos + 6));
+    if (function == kSetWindowExt && !sawWindowExt && size >= 5 && takesExtents(mode)) {
       sawWindowExt = true;
       frame.right = int16_t(u16At(b, pos + 8));
       frame.bottom = int16_t(u16At(b, pos + 6));
@@ -746,12 +791,9 @@ Metafile Metafile::parse(std::string_view bytes) {
 }
 
 Metafile Metafile::load(std::string_view path) {
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  std::error_code ec;
   Metafile failed;
   failed.m_error = MetafileError::CannotRead;
-  if (!native || std::filesystem::file_size(*native, ec) > kMaxFileBytes || ec) return failed;
-  std::optional<std::string> bytes = dosfs::readFile(path);
+  std::optional<std::string> bytes = dosfs::readFile(path, dosfs::FileKind::Metafile);
   if (!bytes) return failed;
   return parse(*bytes);
 }

@@ -82,8 +82,14 @@ class PixelImage {
   // Whether both images have the same size and pixels.
   bool samePixels(const PixelImage& other) const;
 
-  // The largest image a picture may need: 256 MB of pixels at four bytes each.
+  // The largest image a picture may need: 256 MB of pixels at four bytes each. Fuzzing builds
+  // take 4 MB, so that a tiny input that asks for a huge picture is cheap and the search reaches
+  // the decoders' depth instead of filling memory.
+#ifdef MOBI_FUZZING
+  static constexpr int64_t kMaxBytes = int64_t{4} * 1024 * 1024;
+#else
   static constexpr int64_t kMaxBytes = int64_t{256} * 1024 * 1024;
+#endif
   static bool sizeAllowed(int64_t width, int64_t height);
 
   struct Impl;

@@ -159,7 +159,7 @@ void handleSchrift(Interpreter& in, const Arguments& args) {
 }
 
 void handleText(Interpreter& in, const Arguments& args) {
-  const std::string text = decodeText(args.s(0));
+  std::string text = decodeText(args.s(0));
   const int16_t x1 = args.n(1), y1 = args.n(2), x2 = args.n(3), y2 = args.n(4);
   const int alignment = args.n(5);
   Canvas& c = target(in);
@@ -171,7 +171,7 @@ void handleText(Interpreter& in, const Arguments& args) {
     c.setClip(platform::Rect{x1, y1, x2, y2}.translated(o.x, o.y));
     auto width = [&c](std::string_view s) { return c.textWidth(s); };
     for (const WrappedLine& line :
-         wrapText(text, x1, y1, x2, y2, alignment, c.fontMetrics().lineHeight(), width))
+         wrapText(std::move(text), x1, y1, x2, y2, alignment, c.fontMetrics().lineHeight(), width))
       c.textOut(line.x, line.y, line.text);
   }
   restoreTargetClip(in);

@@ -2,7 +2,6 @@
 // prints the picture of the presentation window scaled to the page.
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "common/cp1252.h"
@@ -27,14 +26,10 @@ constexpr size_t kMaxFormBytes = 32000;
 
 // The first 32000 bytes of a file; nothing when it cannot be read.
 std::optional<std::string> readForm(const std::string& path) {
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  if (!native) return std::nullopt;
-  std::ifstream in(*native, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kMaxFormBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  std::optional<dosfs::ReadableFile> file =
+      dosfs::ReadableFile::open(path, dosfs::FileKind::PrintForm);
+  if (!file) return std::nullopt;
+  std::string bytes = file->readHead(kMaxFormBytes);
   return bytes;
 }
 

@@ -89,13 +89,14 @@ void Interpreter::runScript(const std::string& path) {
 }
 
 void Interpreter::runLevel() {
-  std::string line;
   unsigned lines = 0;
   for (;;) {
     if (m_allClosed || m_reader.atEnd() || m_state.stopLine || m_state.quitConfirmed) return;
     const uint32_t before = m_reader.position();
-    m_reader.readLine(line);
-    dispatch(line);
+    // Read straight into the raw line that dispatch keeps: a line of many megabytes (a whole
+    // text object) is then held once less.
+    m_reader.readLine(m_raw);
+    dispatch(m_raw);
     // A script that loops without ever waiting would never meet the time limit of an automated
     // run at a wait. Every loop goes back in the script (a jump, a RETURN()), and there it is
     // checked, so that even a loop of slow lines ends soon; long straight runs now and then.
@@ -105,6 +106,10 @@ void Interpreter::runLevel() {
       m_state.quitConfirmed = true;
   }
 }
+
+namespace {
+constexpr size_t kLongLine = 1 << 20;
+}  // namespace
 
 void Interpreter::dispatch(std::string_view rawLine) {
   m_state.stopLine = false;
@@ -132,6 +137,13 @@ void Interpreter::dispatch(std::string_view rawLine) {
       // Copied first: a handler may replace the line (RUN( reads on in another script).
       const std::string& source = spec.source == ArgSource::RawLine ? m_raw : m_command;
       if (!m_args.split(source)) throw CommandFailure{};
+      // The upper-case copy of a long line that takes its arguments from the raw line only
+      // served to find the keyword; a text object of many megabytes is then held once less
+      // while its handler runs.
+      if (spec.source == ArgSource::RawLine && m_command.capacity() > kLongLine) {
+        m_command.clear();
+        m_command.shrink_to_fit();
+      }
     }
     spec.handler(*this, Arguments(m_args, m_tables));
   } catch (const ScriptFailure&) {

@@ -48,8 +48,10 @@ platform::MediaResult sendMedia(std::string_view command) {
 }
 
 bool playSoundFile(std::string_view path) {
-  platform::trace("sound " + platform::Trace::quote(path));
-  return service().playSoundFile(path, platform::kSoundSync);
+  // The trace says what was heard: a sound played to its end, or a file refused here too.
+  bool played = service().playSoundFile(path, platform::kSoundSync);
+  platform::trace(std::string(played ? "sound " : "sound refused ") + platform::Trace::quote(path));
+  return played;
 }
 
 void closeAllMedia() {

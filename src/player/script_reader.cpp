@@ -23,7 +23,7 @@ ScriptReader::OpenResult ScriptReader::open(const std::string& path) {
   if (std::filesystem::is_directory(*native, ec)) return OpenResult::IsDirectory;
   // Devices and pipes never end; a script is a file.
   if (!std::filesystem::is_regular_file(*native, ec)) return OpenResult::Unreadable;
-  auto bytes = dosfs::readFile(path);
+  auto bytes = dosfs::readFile(path, dosfs::FileKind::Script);
   if (!bytes) return OpenResult::Unreadable;
   m_levels.push_back(RunLevel{path, std::move(*bytes), 0});
   return OpenResult::Ok;

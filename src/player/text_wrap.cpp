@@ -8,25 +8,44 @@ namespace {
 
 bool blanksOnly(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
+// Whether line + piece is narrower than the box. A long piece is measured by ever longer
+// prefixes, since text only grows wider as characters are added: one word of many megabytes
+// then costs the layout of a few hundred characters, not of the whole word.
+bool narrowerThan(const TextWidth& width, const std::string& line, std::string_view piece,
+                  int boxWidth) {
+  std::string text = line;
+  size_t length = std::max<size_t>(256, size_t(std::max(boxWidth, 0)) + 1);
+  while (length < piece.size()) {
+    text.assign(line).append(piece.substr(0, length));
+    if (width(text) >= boxWidth) return false;
+    length *= 2;
+  }
+  text.assign(line).append(piece);
+  return width(text) < boxWidth;
+}
+
 }  // namespace
 
-std::vector<WrappedLine> wrapText(std::string_view decoded, int x1, int y1, int x2, int y2,
-                                  int alignment, int lineHeight, const TextWidth& width) {
+std::vector<WrappedLine> wrapText(std::string text, int x1, int y1, int x2, int y2, int alignment,
+                                  int lineHeight, const TextWidth& width) {
   std::vector<WrappedLine> lines;
   double y = y1;
   const int boxWidth = x2 - x1;
-  std::string rest(decoded);
-  rest += ' ';
+  text += ' ';
+  // Paragraphs and words are views into the one copy of the text; nothing is erased from its
+  // front, which would move the rest of a long text once for every line.
+  std::string_view rest(text);
   for (;;) {
-    std::string paragraph;
+    std::string_view paragraph;
     const size_t cr = rest.find('\r');
-    const bool more = cr != std::string::npos;
+    const bool more = cr != std::string_view::npos;
     if (more) {
       paragraph = rest.substr(0, cr);
       // The carriage return and the character after it (the line feed) end the paragraph.
-      rest.erase(0, std::min(rest.size(), cr + 2));
+      rest.remove_prefix(std::min(rest.size(), cr + 2));
     } else {
-      paragraph.swap(rest);
+      paragraph = rest;
+      rest = {};
     }
     if (blanksOnly(paragraph)) y += lineHeight;
     if (boxWidth == 0) break;
@@ -34,16 +53,15 @@ std::vector<WrappedLine> wrapText(std::string_view decoded, int x1, int y1, int 
       std::string line;
       for (;;) {
         const size_t blank = paragraph.find(' ');
-        std::string_view word = blank == std::string::npos
-                                    ? std::string_view()
-                                    : std::string_view(paragraph).substr(0, blank + 1);
-        if (paragraph.empty() || width(line + std::string(word)) >= boxWidth) break;
-        if (blank != std::string::npos) {
+        std::string_view word =
+            blank == std::string_view::npos ? std::string_view() : paragraph.substr(0, blank + 1);
+        if (paragraph.empty() || !narrowerThan(width, line, word, boxWidth)) break;
+        if (blank != std::string_view::npos) {
           line += word;
-          paragraph.erase(0, blank + 1);
+          paragraph.remove_prefix(blank + 1);
         } else {
           line += paragraph;
-          paragraph.clear();
+          paragraph = {};
         }
       }
       if (line.empty()) {
@@ -51,7 +69,7 @@ std::vector<WrappedLine> wrapText(std::string_view decoded, int x1, int y1, int 
         while (taken < paragraph.size() && width(line + paragraph[taken]) < boxWidth)
           line += paragraph[taken++];
         if (line.empty()) line += paragraph[taken++];
-        paragraph.erase(0, taken);
+        paragraph.remove_prefix(taken);
       }
       WrappedLine out;
       out.y = static_cast<int>(std::trunc(y));

@@ -19,8 +19,9 @@ struct WrappedLine {
 using TextWidth = std::function<int(std::string_view)>;
 
 // The lines of a decoded text in the box (x1, y1)-(x2, y2). alignment 1 centres, 2 aligns
-// right, anything else aligns left. A box of width 0 gives no lines.
-std::vector<WrappedLine> wrapText(std::string_view decoded, int x1, int y1, int x2, int y2,
-                                  int alignment, int lineHeight, const TextWidth& width);
+// right, anything else aligns left. A box of width 0 gives no lines. The text is taken over, so
+// that a long one is not held twice.
+std::vector<WrappedLine> wrapText(std::string text, int x1, int y1, int x2, int y2, int alignment,
+                                  int lineHeight, const TextWidth& width);
 
 }  // namespace mobi::player

@@ -172,3 +172,20 @@ TEST(MediaEndToEnd, TheConsoleTellsOnceThatThereIsNoSound) {
     EXPECT_EQ(run.output.find(told, first + 1), std::string::npos) << run.output;
   }
 }
+
+// A text file named like a sound: the device refuses it, and so does the fallback that plays
+// wave files to their end. The trace says so and does not claim that anything was heard.
+TEST(MediaEndToEnd, ASoundThatNothingCanPlayIsTracedAsRefused) {
+  TempDir dir;
+  dir.write("TEXT.WAV", "Dies ist kein Klang.\r\n");
+  dir.write("S.PRX",
+            "PROJEKTEIGENSCHAFTEN=320,240,1,S,0,0,0\r\nBEGINN()\r\nPLAYSOUND(0,text.wav)\r\n"
+            "END()\r\n");
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(), {"--virtual-time", "S.PRX"}, "answer 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(missingInOrder(run.trace,
+                           {"media \"close all\" -> 0 \"\"", "sound refused \"TEXT.WAV\"", "end"}),
+            "")
+      << run.output;
+  for (const std::string& line : run.trace) EXPECT_NE(line.rfind("sound \"", 0), 0u) << line;
+}

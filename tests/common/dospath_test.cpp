@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/dospath.h"
 #include "common/file_locator.h"
 #include "support/temp_dir.h"
@@ -150,4 +153,38 @@ TEST(DriveCapacity, DriveWithCapacityFailsWritesBeyondIt) {
   EXPECT_EQ(current.spaceLeft(next.path() / "X"), 1000u);
   current.unmap('A');
   current.setCapacity('A', 0);
+}
+
+// Every read by name refuses what is not a regular file, and a file beyond the bound of its
+// kind, at once: a pipe without a writer would block the open, a device would never end.
+TEST(ReadRule, RefusesPipesDevicesDirectoriesAndOversizedFiles) {
+  TempDir tmp;
+  std::string pipe = (tmp.path() / "PIPE").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string big = tmp.write("GROSS.INI", "");
+  ASSERT_EQ(::truncate(big.c_str(), off_t(dosfs::maxFileBytes(dosfs::FileKind::Settings)) + 1), 0);
+  std::string fits = tmp.write("PASST.INI", "");
+  ASSERT_EQ(::truncate(fits.c_str(), off_t(dosfs::maxFileBytes(dosfs::FileKind::Settings))), 0);
+  struct Case {
+    std::string path;
+    bool readable;
+  };
+  for (const Case& c :
+       {Case{pipe, false}, Case{"/dev/zero", false}, Case{tmp.str(), false}, Case{big, false},
+        Case{tmp.str() + "/FEHLT.INI", false}, Case{fits, true}}) {
+    EXPECT_EQ(dosfs::isReadableFile(c.path, dosfs::FileKind::Settings), c.readable) << c.path;
+    std::optional<std::string> bytes = dosfs::readFile(c.path, dosfs::FileKind::Settings);
+    EXPECT_EQ(bytes.has_value(), c.readable) << c.path;
+    if (bytes) {
+      EXPECT_EQ(bytes->size(), dosfs::maxFileBytes(dosfs::FileKind::Settings));
+    }
+  }
+  // Each kind has its own bound: what is too big for the settings is a fine picture.
+  EXPECT_TRUE(dosfs::isReadableFile(big, dosfs::FileKind::Picture));
+  std::optional<dosfs::ReadableFile> file =
+      dosfs::ReadableFile::open(tmp.write("KOPF.BMP", "BMkopf"), dosfs::FileKind::Picture);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->size(), 6u);
+  EXPECT_EQ(file->readHead(2), "BM");
+  EXPECT_EQ(file->readHead(100), "BMkopf");
 }

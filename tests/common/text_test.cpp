@@ -105,8 +105,9 @@ TEST(Numbers, FormatsPlainDecimal) {
   EXPECT_EQ(formatReal(-1.5), "-1.5");
   EXPECT_EQ(formatReal(0.1 + 0.2), "0.3");
   // Whatever is written reads back to a number that is written the same way again.
+  EXPECT_EQ(formatReal(-1.001e-14), "0");
   for (const char* text : {"55555555.555555555", "0.01234567891234", "123456789.987654321",
-                           "7.0000000000499", "999999999999.9999"}) {
+                           "7.0000000000499", "999999999999.9999", "-.00000000000001001"}) {
     std::string once = formatReal(parseNumber(text));
     EXPECT_EQ(formatReal(parseNumber(once)), once) << text;
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -446,4 +448,53 @@ TEST(ProjectCompile, AFileThatCannotBeWrittenEndsTheCompile) {
   EXPECT_EQ(p.feedback.messages[0].code, 0);
   EXPECT_EQ(p.feedback.messages[0].text, "Systemfehler Nr.:75|0|ist Aufgetreten!");
   EXPECT_NE(p.feedback.messages[0].detail.find("PROJEKT.TMP"), std::string::npos);
+}
+
+// A script and its index change together: when the index cannot take its name, the script
+// keeps its old content too, so that the player never meets a new script beside an old index.
+TEST(ProjectCompile, ScriptAndIndexAreReplacedTogetherOrNotAtAll) {
+  Project p;
+  std::string a = p.sheet("A.BLT", {kWhite, kMain, "AKTION=12,Eins"});
+  p.list({kProperties, a});
+  ASSERT_EQ(p.build().status, CompileStatus::Done);
+  std::string oldScript = p.dir.read("out/KURS.PRX");
+  std::string oldIndex = p.dir.read("out/KURS.INX");
+
+  p.sheet("A.BLT", {kWhite, kMain, "[NEU]", "AKTION=12,Zwei"});
+  // A directory where the index belongs cannot be replaced by a file.
+  std::filesystem::remove(p.dir.path() / "out/KURS.INX");
+  std::filesystem::create_directory(p.dir.path() / "out/KURS.INX");
+  CompileResult failed = p.build();
+  EXPECT_EQ(failed.status, CompileStatus::FileFailed);
+  ASSERT_FALSE(p.feedback.messages.empty());
+  EXPECT_NE(p.feedback.messages.back().detail.find("KURS.INX"), std::string::npos);
+  EXPECT_EQ(p.dir.read("out/KURS.PRX"), oldScript);
+
+  std::filesystem::remove(p.dir.path() / "out/KURS.INX");
+  ASSERT_EQ(p.build().status, CompileStatus::Done);
+  EXPECT_NE(p.dir.read("out/KURS.PRX"), oldScript);
+  EXPECT_NE(p.dir.read("out/KURS.INX"), oldIndex);
+  // Nothing of the writes is left beside the files.
+  for (auto& entry : std::filesystem::directory_iterator(p.dir.path() / "out"))
+    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A compile that was killed while writing left its new files beside the targets; the next
+// compile removes them, and leaves alone those of a writer that still runs.
+TEST(ProjectCompile, TemporaryFilesOfKilledRunsAreRemoved) {
+  Project p;
+  std::string a = p.sheet("A.BLT", {kWhite, kMain});
+  p.list({kProperties, a});
+  // No process has the number 2^22 + 1 (above the kernel's highest), so its writer is gone.
+  Lines stale = {"KURS.PRX.~4194305.17.tmp", "KURS.INX.~4194305.18.tmp",
+                 "PROJEKT.TMP.~123456789.tmp", "PROJEKT.VER.~4194305.1.tmp"};
+  std::string live = "KURS.PRX.~" + std::to_string(::getpid()) + ".5.tmp";
+  Lines kept = {live, "KURS.PRX.~ANDERS.tmp", "FREMD.PRX.~4194305.1.tmp"};
+  for (const std::string& name : stale) p.dir.write("out/" + name, std::string(1000, 'x'));
+  for (const std::string& name : kept) p.dir.write("out/" + name, "x");
+  ASSERT_EQ(p.build().status, CompileStatus::Done);
+  for (const std::string& name : stale)
+    EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "out" / name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::filesystem::exists(p.dir.path() / "out" / name)) << name;
 }

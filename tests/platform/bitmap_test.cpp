@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -366,4 +368,11 @@ TEST(Bitmap, DrawPictureFileStretchesOrDrawsDirectly) {
 
   EXPECT_FALSE(drawPictureFile(c, dir.str() + "/text.bmp", 0, 0, 5, 5, palette));
   EXPECT_FALSE(drawPictureFile(c, dir.str() + "/none.bmp", 0, 0, 5, 5, palette));
+
+  // A picture of 1 GB is refused by the loader for its size, and the fallback that draws
+  // straight from the file must not read it either: it holds the same bound.
+  dir.write("GROSS.BMP", makeBmp(idx));
+  ASSERT_EQ(::truncate((dir.path() / "GROSS.BMP").c_str(), off_t{1} << 30), 0);
+  EXPECT_FALSE(loadPicture(dir.str() + "/gross.bmp"));
+  EXPECT_FALSE(drawPictureFile(c, dir.str() + "/gross.bmp", 10, 0, 2, 1, palette));
 }

@@ -95,6 +95,92 @@ TEST(Metafile, ScaledIntoATargetRectangle) {
   EXPECT_EQ(plain.frame(), (Rect{0, 0, 100, 100}));
 }
 
+// Mapping records as the old platform took them: a window or viewport extent, set or scaled,
+// counts only in the two free modes; switching to a free mode keeps the extents of the mode
+// before, and text mode means one pixel per unit. Each case draws a blue rectangle over the
+// logical area (0, 0)-(100, 60) and names the pixel area it must cover.
+TEST(Metafile, MappingRecordsFollowTheMappingMode) {
+  constexpr uint16_t kSetMapMode = 0x0103, kWindowExt = 0x020C, kViewportExt = 0x020E,
+                     kViewportOrg = 0x020D, kScaleWindowExt = 0x0410;
+  struct Step {
+    uint16_t function;
+    std::vector<int> words;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> mapping;
+    int right, bottom;  // device pixels covered from (0, 0)
+    int top = 0;
+  };
+  const std::vector<Case> cases = {
+      {"extent set in text mode, then anisotropic",
+       {{kWindowExt, {1905, 1905}}, {kSetMapMode, {8}}},
+       100,
+       60},
+      {"anisotropic, then extents",
+       {{kSetMapMode, {8}}, {kWindowExt, {200, 200}}, {kViewportExt, {100, 100}}},
+       50,
+       30},
+      {"viewport extent and scaling in text mode",
+       {{kViewportExt, {50, 50}}, {kScaleWindowExt, {1, 4, 1, 4}}, {kSetMapMode, {8}}},
+       100,
+       60},
+      {"back to text mode after extents",
+       {{kSetMapMode, {8}}, {kWindowExt, {200, 200}}, {kSetMapMode, {1}}},
+       100,
+       60},
+      {"isotropic takes the smaller scale",
+       {{kSetMapMode, {7}}, {kWindowExt, {100, 50}}, {kViewportExt, {50, 50}}},
+       50,
+       30},
+      // 100 units to the inch at 96 pixels, y upwards from the viewport origin at 96.
+      {"physical mode ignores extents",
+       {{kSetMapMode, {4}}, {kWindowExt, {1, 1}}, {kViewportOrg, {96, 0}}},
+       96,
+       96,
+       38},
+  };
+  for (const Case& c : cases) {
+    WmfBuilder b(2);
+    for (const Step& step : c.mapping) b.record(step.function, step.words);
+    b.record(0x02FC, {0, lo(kBlue), hi(kBlue), 0});
+    b.record(0x012D, {0});
+    b.record(0x02FA, {5, 0, 0, 0, 0});  // null pen
+    b.record(0x012D, {1});
+    if (c.top == 0)
+      b.record(0x041B, {60, 100, 0, 0});  // Rectangle(0, 0, 100, 60)
+    else
+      b.record(0x041B, {0, 100, 60, 0});  // Rectangle(0, 60, 100, 0): y grows upwards
+    Metafile m = Metafile::parse(b.build(false));
+    ASSERT_TRUE(m.isValid()) << c.what;
+    PixelImage img(150, 150);
+    Canvas canvas(img);
+    m.play(canvas);
+    EXPECT_EQ(img.pixel(1, c.top + 1), kBlue) << c.what;
+    EXPECT_EQ(img.pixel(c.right - 2, c.bottom - 2), kBlue) << c.what;
+    EXPECT_EQ(img.pixel(c.right + 1, c.top + 1), kWhite) << c.what;
+    EXPECT_EQ(img.pixel(1, c.bottom + 1), kWhite) << c.what;
+  }
+
+  // Scaled into a rectangle, a placeable file's own frame holds: an extent its records set in
+  // text mode does not shrink the picture either.
+  WmfBuilder b(2);
+  b.record(kSetMapMode, {1});
+  b.record(kWindowExt, {1369, 1369});
+  b.record(kSetMapMode, {8});
+  b.record(0x02FC, {0, lo(kBlue), hi(kBlue), 0});
+  b.record(0x012D, {0});
+  b.record(0x041B, {100, 100, 0, 0});
+  Metafile m = Metafile::parse(b.build(true, 0, 0, 100, 100));
+  PixelImage img(150, 150);
+  Canvas canvas(img);
+  m.playInto(canvas, Rect::fromSize(0, 0, 50, 50));
+  EXPECT_EQ(img.pixel(48, 48), kBlue);
+  EXPECT_EQ(img.pixel(51, 51), kWhite);
+  // Without the placeable header, such an extent does not make the frame.
+  EXPECT_TRUE(Metafile::parse(b.build(false)).frame().isEmpty());
+}
+
 TEST(Metafile, TextAndBitmaps) {
   WmfBuilder b(2);
   std::string font;

@@ -172,6 +172,30 @@ TEST(TextWrap, TheCasesOfTheWordWrap) {
   EXPECT_EQ(centred[0].x, int(45 * 0.5 - 30 * 0.5));
 }
 
+// One word of many megabytes is broken between characters like any word too wide for its box,
+// but never measured whole: the layout behind a measurement needs many times the text's size.
+// A tall box that takes a thousand lines of it must not move the rest of the word per line.
+TEST(TextWrap, AVeryLongWordIsNeverMeasuredWhole) {
+  size_t longest = 0;
+  player::TextWidth width = [&longest](std::string_view s) {
+    longest = std::max(longest, s.size());
+    return int(s.size()) * 10;
+  };
+  std::string word(8 << 20, 'W');
+  word[2] = 'A';
+  auto lines = player::wrapText(word, 0, 0, 45, 10000, 0, 10, width);
+  ASSERT_EQ(lines.size(), 1001u);
+  EXPECT_EQ(lines[0].text, "WWAW");
+  EXPECT_EQ(lines[1].text, "WWWW");
+  EXPECT_EQ(lines.back().y, 10000);
+  EXPECT_LE(longest, 1024u);
+  // Words that fit are still tested whole, as before.
+  auto words = player::wrapText("AB CD EF", 0, 0, 65, 100, 0, 10, width);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].text, "AB CD ");
+  EXPECT_EQ(words[1].text, "EF ");
+}
+
 TEST_F(WindowTest, TextIsCutToItsBoxAndDecoded) {
   runSheet({"SCHRIFT(Arial,-12,0,400,0,0)",
             "TEXT(WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW,10,10,60,25,0)",

@@ -222,14 +222,14 @@ int build(const Arguments& a) {
 
 int render(const Arguments& a) {
   PrintedFeedback feedback;
-  std::optional<std::string> sheet = readRecordFile(a.file);
+  std::optional<std::string> sheet = readRecordFile(a.file, dosfs::FileKind::Sheet);
   if (!sheet) {
     feedback.showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, a.file));
     return 1;
   }
   std::string projectList;
   if (!a.project.empty()) {
-    std::optional<std::string> list = readRecordFile(a.project);
+    std::optional<std::string> list = readRecordFile(a.project, dosfs::FileKind::Project);
     if (!list) {
       feedback.showMessage(catalogueMessage(MessageCode::FileNotFound, ButtonSet::Ok, a.project));
       return 1;

@@ -100,8 +100,7 @@ std::string formatEditorSettings(const EditorSettings& s) {
 }
 
 std::optional<EditorSettings> readEditorSettings(std::string_view path) {
-  if (!dosfs::fileExists(path)) return std::nullopt;
-  std::optional<std::string> text = dosfs::readFile(path);
+  std::optional<std::string> text = dosfs::readFile(path, dosfs::FileKind::Settings);
   if (!text) return std::nullopt;
   return parseEditorSettings(*text);
 }

@@ -14,7 +14,7 @@ void newProject(SheetModel& model) {
 
 FileResult readProject(SheetModel& model, std::string_view path) {
   model.setProjectPath(std::string(path));
-  std::optional<std::string> content = readRecordFile(path);
+  std::optional<std::string> content = readRecordFile(path, dosfs::FileKind::Project);
   model.setContent(kProjectSlot, content ? std::move(*content) : std::string());
   model.markSaved(kProjectSlot);
   model.view().projectPathChanged(model.projectPath());

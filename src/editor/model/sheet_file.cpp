@@ -6,9 +6,8 @@
 
 namespace mobi {
 
-std::optional<std::string> readRecordFile(std::string_view path) {
-  if (!dosfs::fileExists(path)) return std::nullopt;
-  std::optional<std::string> bytes = dosfs::readFile(path);
+std::optional<std::string> readRecordFile(std::string_view path, dosfs::FileKind kind) {
+  std::optional<std::string> bytes = dosfs::readFile(path, kind);
   if (!bytes) return std::nullopt;
   std::string_view kept = trimBlanks(*bytes);
   if (kept.size() == bytes->size()) return bytes;

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/dospath.h"
+
 namespace mobi {
 
-// The file's content without blanks at both ends; nullopt when it cannot be read.
-std::optional<std::string> readRecordFile(std::string_view path);
+// The file's content without blanks at both ends; nullopt when it cannot be read. kind is
+// Sheet or Project.
+std::optional<std::string> readRecordFile(std::string_view path, dosfs::FileKind kind);
 // Writes the record string exactly, never leaving a truncated file behind.
 bool writeRecordFile(std::string_view path, std::string_view content);
 

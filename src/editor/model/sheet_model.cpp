@@ -120,7 +120,7 @@ int SheetModel::newSheet() {
 }
 
 LoadResult SheetModel::loadSheet(std::string_view path) {
-  std::optional<std::string> content = readRecordFile(path);
+  std::optional<std::string> content = readRecordFile(path, dosfs::FileKind::Sheet);
   if (!content) return {FileResult::ReadFailed, 0};
   int n = freeSheetSlot();
   if (n == 0) {
@@ -205,7 +205,7 @@ int SheetModel::openSheetCount() const {
 }
 
 FileResult SheetModel::loadScratch(std::string_view path) {
-  std::optional<std::string> content = readRecordFile(path);
+  std::optional<std::string> content = readRecordFile(path, dosfs::FileKind::Sheet);
   if (!content) return FileResult::ReadFailed;
   m_slots[kScratchSlot].content = std::move(*content);
   return FileResult::Ok;

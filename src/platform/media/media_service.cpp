@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -31,13 +30,6 @@ constexpr size_t kMaxMidiFileBytes = 16 * 1024 * 1024;
 // A waiting play never waits much longer than its sound is long.
 constexpr int64_t kWaitSlackMs = 2000;
 
-std::string readHead(const std::filesystem::path& path, size_t bytes) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(bytes, '\0');
-  in.read(head.data(), std::streamsize(bytes));
-  head.resize(size_t(std::max<std::streamsize>(in.gcount(), 0)));
-  return head;
-}
 }  // namespace
 
 struct MediaService::Impl {
@@ -78,12 +70,17 @@ struct MediaService::Impl {
   // Opens a device for a file; `type` restricts what it may be.
   uint32_t openDevice(const std::string& path, MediaDeviceType type,
                       std::unique_ptr<MediaDevice>& out) {
-    std::optional<std::filesystem::path> native = resolvePath(path);
-    if (!native || !dosfs::fileExists(path)) return kMediaFileNotFound;
-    std::string head = readHead(*native, 128);
+    if (!dosfs::fileExists(path)) return kMediaFileNotFound;
+    // The decoders open the file by name after this check: a pipe or a device must never reach
+    // them, since they would wait on it or read it for ever.
+    std::optional<dosfs::ReadableFile> checked =
+        dosfs::ReadableFile::open(path, dosfs::FileKind::Media);
+    if (!checked) return kMediaInvalidFile;
+    const std::filesystem::path& native = checked->native();
+    std::string head = checked->readHead(128);
     if (head.empty()) return kMediaInvalidFile;
     MediaFileKind kind = mediaFileKind(head);
-    std::string file = native->string();
+    std::string file = native.string();
     uint32_t error = kMediaOk;
     bool visualType = type != MediaDeviceType::Auto;
     if (kind == MediaFileKind::Unknown)
@@ -101,12 +98,10 @@ struct MediaService::Impl {
         out = std::move(device);
         return kMediaOk;
       }
-      std::ifstream in(*native, std::ios::binary);
-      std::string bytes(kMaxMidiFileBytes + 1, '\0');
-      in.read(bytes.data(), std::streamsize(bytes.size()));
-      bytes.resize(size_t(std::max<std::streamsize>(in.gcount(), 0)));
-      if (bytes.size() > kMaxMidiFileBytes) return kMediaInvalidFile;
-      std::optional<MidiSong> song = parseMidiFile(bytes);
+      if (checked->size() > kMaxMidiFileBytes) return kMediaInvalidFile;
+      std::optional<std::string> bytes = checked->readAll();
+      if (!bytes || bytes->size() > kMaxMidiFileBytes) return kMediaInvalidFile;
+      std::optional<MidiSong> song = parseMidiFile(*bytes);
       if (!song) return kMediaInvalidFile;
       // The synthesizer serves one sequencer at a time, as the old MIDI device did.
       if (synthUser) return kMediaHardware;
@@ -127,10 +122,8 @@ struct MediaService::Impl {
       FlicHeader flic;
       if (!readFlicHeader(head, flic)) return kMediaInvalidFile;
       // Every frame takes at least its 16-byte chunk header; a count beyond that is a lie.
-      std::error_code ec;
-      int64_t size = int64_t(std::filesystem::file_size(*native, ec));
-      int64_t frames =
-          std::min<int64_t>(flic.frames, ec ? 0 : std::max<int64_t>(size - 128, 0) / 16);
+      int64_t size = int64_t(checked->size());
+      int64_t frames = std::min<int64_t>(flic.frames, std::max<int64_t>(size - 128, 0) / 16);
       video->setTiming(frames, AVRational{1000000, int(flic.microsPerFrame)});
     }
     // A file whose first picture does not decode is refused now rather than played as nothing.
@@ -383,9 +376,8 @@ MediaResult MediaService::Impl::run(MediaService* self, const MediaCommand& c) {
 bool MediaService::playSoundFile(std::string_view path, unsigned flags) {
   // A new sound ends the one still playing, as it always did.
   m->soundFile.reset();
-  std::optional<std::filesystem::path> native = resolvePath(path);
-  if (!native || !dosfs::fileExists(path)) return false;
-  if (mediaFileKind(readHead(*native, 16)) != MediaFileKind::Wave) return false;
+  std::optional<dosfs::ReadableFile> file = dosfs::ReadableFile::open(path, dosfs::FileKind::Media);
+  if (!file || mediaFileKind(file->readHead(16)) != MediaFileKind::Wave) return false;
   std::unique_ptr<MediaDevice> device;
   if (m->openDevice(std::string(path), MediaDeviceType::Auto, device) != kMediaOk) return false;
   if (device->play(std::nullopt) != kMediaOk) return false;

@@ -43,12 +43,13 @@ TEST(SheetFile, BlanksAtBothEndsAreStripped) {
   };
   for (const Case& c : cases) {
     std::string path = dir.write("S.BLT", c.bytes);
-    auto content = readRecordFile(path);
+    auto content = readRecordFile(path, dosfs::FileKind::Sheet);
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(*content, c.content) << c.bytes;
   }
-  EXPECT_FALSE(readRecordFile(dir.str() + "/MISSING.BLT").has_value());
-  EXPECT_FALSE(readRecordFile(dir.str()).has_value());  // a directory is no sheet
+  EXPECT_FALSE(readRecordFile(dir.str() + "/MISSING.BLT", dosfs::FileKind::Sheet).has_value());
+  EXPECT_FALSE(
+      readRecordFile(dir.str(), dosfs::FileKind::Sheet).has_value());  // a directory is no sheet
 }
 
 TEST(SheetFile, ReadingAndWritingAgainGivesIdenticalBytes) {
@@ -144,7 +145,7 @@ TEST(SheetFile, HostileFilesReadWithoutHarm) {
   };
   for (const std::string& bytes : files) {
     std::string path = dir.write("X.BLT", bytes);
-    auto content = readRecordFile(path);
+    auto content = readRecordFile(path, dosfs::FileKind::Sheet);
     ASSERT_TRUE(content.has_value());
     std::vector<ObjectRecord> records = readRecordList(*content);
     // Unknown records come back as they were.
@@ -156,7 +157,7 @@ TEST(SheetFile, HostileFilesReadWithoutHarm) {
       }
     }
     ASSERT_TRUE(writeRecordFile(dir.str() + "/Y.BLT", *content));
-    EXPECT_EQ(readRecordFile(dir.str() + "/Y.BLT"), content);
+    EXPECT_EQ(readRecordFile(dir.str() + "/Y.BLT", dosfs::FileKind::Sheet), content);
   }
 }
 
