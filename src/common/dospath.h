@@ -78,7 +78,17 @@ namespace dosfs {
 
 // What a file is read as. Each kind has its own bound on the size: a file beyond it cannot be
 // what it claims to be, and reading it would only fill the memory.
-enum class FileKind { Sheet, Project, Script, Picture, Metafile, Media, PrintForm, Settings };
+enum class FileKind {
+  Sheet,
+  Project,
+  Script,
+  Picture,
+  Metafile,
+  Media,
+  PrintForm,
+  Settings,
+  ImportedText
+};
 uint64_t maxFileBytes(FileKind kind);
 
 // A file opened for reading under the one rule every read by name follows: opened without

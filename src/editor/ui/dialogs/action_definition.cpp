@@ -208,10 +208,10 @@ class ActionDialog {
 std::string sheetRecords(const ProjectSheets& sheets, const std::string& path) {
   if (sheets.openSheet)
     if (auto open = sheets.openSheet(path)) return *open;
-  if (auto content = readRecordFile(path)) return *content;
+  if (auto content = readRecordFile(path, dosfs::FileKind::Sheet)) return *content;
   std::string located = FileLocator::shared().locate(path);
   if (located != path)
-    if (auto content = readRecordFile(located)) return *content;
+    if (auto content = readRecordFile(located, dosfs::FileKind::Sheet)) return *content;
   return {};
 }
 

@@ -1,9 +1,5 @@
 #include "editor/ui/dialogs/text_dialogs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,28 +73,11 @@ std::string storedText(const QString& shown) {
   return out;
 }
 
-// Up to the import limit of a regular file; nothing for a missing file, a directory or a
-// device, which must never block the editor.
+// Up to the import limit of a text file; nothing for a missing file, a directory or a device.
 std::optional<std::string> readTextFile(const std::string& path) {
-  auto native = resolvePath(path);
-  if (!native) return std::nullopt;
-  int fd = ::open(native->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string bytes(kMaxImportedText, '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(got);
-  return bytes;
+  auto file = dosfs::ReadableFile::open(path, dosfs::FileKind::ImportedText);
+  if (!file) return std::nullopt;
+  return file->readHead(kMaxImportedText);
 }
 
 // Lets the sheet be repainted where the dialog was before the author sets the rectangle.
