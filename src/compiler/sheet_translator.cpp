@@ -12,6 +12,16 @@ namespace mobi::compiler {
 
 namespace {
 
+// A text box is aligned by the words the player's edit control knows; the record keeps the
+// alignment as the text dialog's number, which the player would take for left alignment.
+std::string textBoxAlignment(const std::string& number) {
+  std::string n = trimmed(number);
+  if (n == "1") return "CENTER";
+  if (n == "2") return "RIGHT";
+  return number;
+}
+
+
 constexpr std::string_view kBackgroundKey = "Hintergrund=";
 constexpr std::string_view kWindowKey = "WINEIGENSCHAFTEN=";
 
@@ -208,7 +218,7 @@ void SheetTranslator::translateRecord(std::string_view r, int sheetNumber) {
   } else if (upper.substr(0, 5).find("TEXT") != std::string::npos && !isLabel(r)) {
     int32_t id = nextControl() + 300;
     m_out.lineOf("BUTTON(7,", fs(r, 1, 2), ",", extent(r, 1, 3), ",", extent(r, 2, 4), ",",
-                 formatInt(id), ",", f(r, 12), ",", fe(r, 13), ")");
+                 formatInt(id), ",", textBoxAlignment(f(r, 12)), ",", fe(r, 13), ")");
   } else if (startsWith(upper, "LINE=")) {
     colourLine(fe(r, 5));
     m_out.lineOf("LINE(", fs(r, 1, 4), ")");

@@ -72,6 +72,11 @@ TEST(RecordTable, EveryRowWritesItsLines) {
         "zwei,10,20,200,80,1)"}},
       {"TEXT2=10,20,110,50,0,Arial,-17,0,400,0,0,0,Eingabe",
        {"BUTTON(7,10,20,100,30,301,0,Eingabe)"}},
+      // The text box's alignment in the words of the player's edit control.
+      {"TEXT2=10,20,110,50,0,Arial,-17,0,400,0,0,1,Mitte",
+       {"BUTTON(7,10,20,100,30,301,CENTER,Mitte)"}},
+      {"TEXT2=10,20,110,50,0,Arial,-17,0,400,0,0,2,Rechts",
+       {"BUTTON(7,10,20,100,30,301,RIGHT,Rechts)"}},
       {"LINE=10,20,110,70,255", {"COLOR(255,16777215)", "LINE(10,20,110,70)"}},
       {"UWIN=20,30,220,130,0", {"UNTERFENSTER(20,30,220,130)"}},
       {"BOX=1,2,3,4,255", {"COLOR(255,16777215)", "BOX(1,2,3,4)"}},
