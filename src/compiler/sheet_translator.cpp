@@ -21,7 +21,6 @@ std::string textBoxAlignment(const std::string& number) {
   return number;
 }
 
-
 constexpr std::string_view kBackgroundKey = "Hintergrund=";
 constexpr std::string_view kWindowKey = "WINEIGENSCHAFTEN=";
 
