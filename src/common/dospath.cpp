@@ -306,6 +306,7 @@ uint64_t maxFileBytes(FileKind kind) {
     case FileKind::Media: return 4096 * MB;
     case FileKind::PrintForm: return 16 * MB;
     case FileKind::Settings: return 1 * MB;
+    case FileKind::Help: return 64 * MB;
     // A text object imports the start of a text file of any length.
     case FileKind::ImportedText: return 4096 * MB;
   }

@@ -87,6 +87,7 @@ enum class FileKind {
   Media,
   PrintForm,
   Settings,
+  Help,
   ImportedText
 };
 uint64_t maxFileBytes(FileKind kind);

@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> htmlSibling(std::string_view file) {
   if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.resize(dot);
   for (const char* ext : {".HTM", ".HTML"}) {
     std::string candidate = base + ext;
-    if (dosfs::fileExists(candidate)) return resolvePath(candidate);
+    if (dosfs::isReadableFile(candidate, dosfs::FileKind::Help)) return resolvePath(candidate);
   }
   return std::nullopt;
 }
@@ -61,7 +61,9 @@ bool openHelp(std::string_view file, std::string_view keyword) {
   std::string upper = upperCase(file);
   bool isHtml = upper.ends_with(".HTM") || upper.ends_with(".HTML");
   std::optional<std::filesystem::path> html;
-  if (isHtml && dosfs::fileExists(file)) html = resolvePath(file);
+  // The viewer reads the page itself: only what the read rule takes, so that a pipe or a device
+  // named as help never blocks the program.
+  if (isHtml && dosfs::isReadableFile(file, dosfs::FileKind::Help)) html = resolvePath(file);
   if (!html) html = htmlSibling(file);
   if (html) {
     QTextBrowser* browser = viewer();
@@ -76,7 +78,7 @@ bool openHelp(std::string_view file, std::string_view keyword) {
     browser->activateWindow();
     return true;
   }
-  if (!dosfs::fileExists(file)) {
+  if (!dosfs::isReadableFile(file, dosfs::FileKind::Help)) {
     notShown(file, "wurde nicht gefunden.");
     return false;
   }

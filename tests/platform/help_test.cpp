@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
+#include "platform/automation.h"
 #include "platform/help.h"
 #include "support/temp_dir.h"
 
@@ -38,4 +41,19 @@ TEST(HelpWindow, ShowsTheHelpsTitleAndClosesWithEscape) {
   ASSERT_TRUE(platform::openHelp("OHNE.HLP", ""));
   EXPECT_EQ(help->windowTitle(), "OHNE.HLP");
   help->close();
+}
+
+// A pipe or a device named as help is no help: the message says so at once, nothing blocks.
+TEST(HelpWindow, APipeNamedAsHelpIsRefusedAtOnce) {
+  test::TempDir dir;
+  test::ScopedCwd cwd(dir.path());
+  ASSERT_EQ(::mkfifo((dir.path() / "ROHR.HTM").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir.path() / "ROHR2.HLP").c_str(), 0600), 0);
+  std::string error;
+  ASSERT_TRUE(platform::Automation::instance().parse("answer 1\nanswer 1\nanswer 1\n", error));
+  platform::Automation::instance().setActive(true);
+  for (const char* name : {"ROHR.HTM", "ROHR.HLP", "ROHR2.HLP"})
+    EXPECT_FALSE(platform::openHelp(name, "")) << name;
+  EXPECT_EQ(platform::Automation::instance().next(), nullptr);
+  platform::Automation::instance().setActive(false);
 }
