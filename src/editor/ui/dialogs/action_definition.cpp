@@ -98,10 +98,8 @@ class ActionDialog {
     m_line->setFrameShape(QFrame::StyledPanel);
     m_line->setTextFormat(Qt::PlainText);
     platform::setDialogValueKey(*m_line, "Parameter");
-    auto* details = new QPushButton(q(fromUtf8("nähere Definitionen festlegen ...")));
-    auto* extra = new QPushButton(q("Zusatz ..."));
-    details->setAutoDefault(false);
-    extra->setAutoDefault(false);
+    auto* details = plainButton("nähere Definitionen festlegen ...");
+    auto* extra = plainButton("Zusatz ...");
     inner->addWidget(m_list);
     inner->addWidget(m_line);
     auto* row = new QHBoxLayout;
@@ -110,15 +108,7 @@ class ActionDialog {
     inner->addLayout(row);
     layout->addWidget(group);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(q("&OK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(q("&Abbruch"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(helpButton("Aktiondefinieren"));
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = addConfirmRow(m_dialog, layout, "&OK", "Aktiondefinieren");
     showParameter();
 
     QObject::connect(m_list, &QComboBox::activated, [this](int index) {
@@ -129,7 +119,6 @@ class ActionDialog {
     QObject::connect(details, &QPushButton::clicked, [this] { askParameter(); });
     QObject::connect(extra, &QPushButton::clicked, [this] { askArguments(); });
     QObject::connect(ok, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(cancel, &QPushButton::clicked, &m_dialog, &QDialog::reject);
   }
 
   bool run(std::string& text) {
@@ -256,15 +245,7 @@ void chooseWindow(QWidget* parent, bool subWindow, std::string& parameter,
   list->setMinimumWidth(360);
   inner->addWidget(list);
   layout->addWidget(group);
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(q("&OK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(q("&Abbruch"));
-  cancel->setAutoDefault(false);
-  buttons->addWidget(ok);
-  buttons->addWidget(helpButton("Fenster_wahl"));
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton* ok = addConfirmRow(dialog, layout, "&OK", "Fenster_wahl");
   std::string chosen;
   QObject::connect(ok, &QPushButton::clicked, [&] {
     if (!list->currentItem() || !list->currentItem()->isSelected()) {
@@ -274,7 +255,6 @@ void chooseWindow(QWidget* parent, bool subWindow, std::string& parameter,
     chosen = trimmed(cp(list->currentItem()->text()));
     dialog.accept();
   });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   parameter = platform::runDialog(dialog) == QDialog::Accepted ? chosen : std::string();
 }
 

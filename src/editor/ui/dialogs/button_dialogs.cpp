@@ -34,27 +34,6 @@ char buttonDigit(const std::string& record) {
   return record.size() > 6 && upperCase(record.substr(0, 6)) == "BUTTON" ? record[6] : '\0';
 }
 
-// The row of "&OK", "&Hilfe" and "&Abbruch" under every property dialog.
-QPushButton* addConfirmRow(QDialog& dialog, QVBoxLayout* layout, std::string_view keyword) {
-  auto* row = new QHBoxLayout;
-  auto* ok = new QPushButton(q("&OK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(q("&Abbruch"));
-  cancel->setAutoDefault(false);
-  row->addWidget(ok);
-  row->addWidget(helpButton(keyword));
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  return ok;
-}
-
-QPushButton* smallButton(const char* utf8) {
-  auto* b = new QPushButton(q(fromUtf8(utf8)));
-  b->setAutoDefault(false);
-  return b;
-}
-
 // A comma in a caption would split its field and shift every field after it.
 bool captionRefused(const std::string& caption) {
   if (caption.find(',') == std::string::npos) return false;
@@ -93,8 +72,8 @@ std::optional<std::string> editPushButton(QWidget* parent, const std::string& re
   auto* contentBox = new QVBoxLayout(contentGroup);
   auto* caption = new QLineEdit(q(button.caption));
   caption->setMinimumWidth(300);
-  auto* first = smallButton("1.Grafik :");
-  auto* second = smallButton("2.Grafik :");
+  auto* first = plainButton("1.Grafik :");
+  auto* second = plainButton("2.Grafik :");
   platform::setDialogValueKey(*first, "1.Grafik :");
   platform::setDialogValueKey(*second, "2.Grafik :");
   showGraphic(first, "1.Grafik :", graphic1);
@@ -106,10 +85,10 @@ std::optional<std::string> editPushButton(QWidget* parent, const std::string& re
 
   auto* actionGroup = new QGroupBox(q("Schalter-Aktion"));
   auto* actionBox = new QVBoxLayout(actionGroup);
-  auto* define = smallButton("Aktion definieren");
+  auto* define = plainButton("Aktion definieren");
   actionBox->addWidget(define);
   layout->addWidget(actionGroup);
-  QPushButton* ok = addConfirmRow(dialog, layout, "Buttoneigenschaften");
+  QPushButton* ok = addConfirmRow(dialog, layout, "&OK", "Buttoneigenschaften");
 
   // A cancelled file dialog gives an empty name, and so removes the picture.
   auto pick = [](QPushButton* b, const char* label, std::string& graphic) {
@@ -147,7 +126,7 @@ std::optional<std::string> editCheckOrRadioButton(QWidget* parent, const std::st
   caption->setMinimumWidth(300);
   textBox->addWidget(caption);
   layout->addWidget(textGroup);
-  QPushButton* ok = addConfirmRow(dialog, layout, "Radio_eigenschaften");
+  QPushButton* ok = addConfirmRow(dialog, layout, "&OK", "Radio_eigenschaften");
   QObject::connect(ok, &QPushButton::clicked, [&] {
     if (!captionRefused(cp(caption->text()))) dialog.accept();
   });
@@ -205,13 +184,13 @@ std::optional<std::string> editListBox(QWidget* parent, const std::string& recor
   left->addWidget(field);
   groupBox->addLayout(left);
   auto* right = new QVBoxLayout;
-  auto* add = smallButton("&hinzufügen");
-  auto* insert = smallButton("&einfügen");
-  auto* remove = smallButton("&löschen");
-  auto* define = smallButton("A&ktiondef.");
-  auto* change = smallButton("&ändern");
-  auto* up = smallButton("<");
-  auto* down = smallButton(">");
+  auto* add = plainButton("&hinzufügen");
+  auto* insert = plainButton("&einfügen");
+  auto* remove = plainButton("&löschen");
+  auto* define = plainButton("A&ktiondef.");
+  auto* change = plainButton("&ändern");
+  auto* up = plainButton("<");
+  auto* down = plainButton(">");
   for (QPushButton* b : {add, insert, remove, define, change}) right->addWidget(b);
   auto* moves = new QHBoxLayout;
   moves->addWidget(up);
@@ -220,7 +199,7 @@ std::optional<std::string> editListBox(QWidget* parent, const std::string& recor
   right->addStretch();
   groupBox->addLayout(right);
   layout->addWidget(group);
-  QPushButton* ok = addConfirmRow(dialog, layout, "Listbox_eigenschaften");
+  QPushButton* ok = addConfirmRow(dialog, layout, "&OK", "Listbox_eigenschaften");
   // The list is named by its group's caption, the field below it by "Eintrag".
   platform::setDialogLabel(*list, "Inhalt");
   platform::setDialogLabel(*field, "Eintrag");

@@ -1,5 +1,6 @@
 #include "editor/ui/dialogs/dialog_support.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFont>
 #include <QPushButton>
@@ -31,12 +32,31 @@ void setUpDialog(QDialog& dialog, std::string_view title) {
 }
 
 QPushButton* helpButton(std::string_view keyword) {
-  auto* button = new QPushButton(q("&Hilfe"));
-  button->setAutoDefault(false);
+  QPushButton* button = plainButton("&Hilfe");
   std::string topic(keyword);
   QObject::connect(button, &QPushButton::clicked,
                    [topic] { platform::openHelp(g_helpFile, topic); });
   return button;
+}
+
+QPushButton* plainButton(const char* utf8) {
+  auto* button = new QPushButton(q(fromUtf8(utf8)));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QPushButton* addConfirmRow(QDialog& dialog, QBoxLayout* layout, std::string_view confirm,
+                           std::string_view keyword) {
+  auto* row = new QHBoxLayout;
+  auto* ok = new QPushButton(q(confirm));
+  ok->setDefault(true);
+  auto* cancel = plainButton("&Abbruch");
+  row->addWidget(ok);
+  row->addWidget(helpButton(keyword));
+  row->addWidget(cancel);
+  layout->addLayout(row);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  return ok;
 }
 
 void setEditorHelpFile(std::string path) { g_helpFile = std::move(path); }

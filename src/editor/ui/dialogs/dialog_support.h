@@ -8,6 +8,7 @@
 
 #include "editor/model/message_catalogue.h"
 
+class QBoxLayout;
 class QDialog;
 class QPushButton;
 
@@ -22,6 +23,15 @@ void setUpDialog(QDialog& dialog, std::string_view title);
 
 // A "&Hilfe" button that opens the keyword's topic in the editor's help.
 QPushButton* helpButton(std::string_view keyword);
+// A button that Return does not press (only the confirm button is the default); the caption
+// is UTF-8 source text.
+QPushButton* plainButton(const char* utf8);
+
+// The row under every dialog: the confirm button (the default, its caption given), "&Hilfe" on
+// the keyword and "&Abbruch", which cancels the dialog. Returns the confirm button.
+QPushButton* addConfirmRow(QDialog& dialog, QBoxLayout* layout, std::string_view confirm,
+                           std::string_view keyword);
+
 // The editor's help file; the shell names it where the program directory is known.
 void setEditorHelpFile(std::string path);
 const std::string& editorHelpFile();

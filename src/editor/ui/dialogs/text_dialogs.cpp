@@ -94,27 +94,6 @@ std::string withOldRectangle(const std::string& rebuilt, const std::string& old)
   return rebuilt.substr(0, start) + recordFields(old, 1, 4) + rebuilt.substr(comma);
 }
 
-QPushButton* plainButton(const char* utf8) {
-  auto* b = new QPushButton(q(fromUtf8(utf8)));
-  b->setAutoDefault(false);
-  return b;
-}
-
-// "&Setzten" for a new object, "&OK" for an existing one; "&Hilfe" and "&Abbruch" beside it.
-QPushButton* addConfirmRow(QDialog& dialog, QVBoxLayout* layout, bool isNew,
-                           std::string_view keyword) {
-  auto* row = new QHBoxLayout;
-  auto* ok = new QPushButton(q(isNew ? "&Setzten" : "&OK"));
-  ok->setDefault(true);
-  auto* cancel = plainButton("&Abbruch");
-  row->addWidget(ok);
-  row->addWidget(helpButton(keyword));
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  return ok;
-}
-
 }  // namespace
 
 std::optional<std::string> editText(QWidget* parent, TextCall call, const std::string& record,
@@ -157,7 +136,7 @@ std::optional<std::string> editText(QWidget* parent, TextCall call, const std::s
   // A text box keeps the font it has.
   fontButton->setEnabled(!box);
   layout->addWidget(fontButton);
-  QPushButton* ok = addConfirmRow(dialog, layout, isNew, "Textfeld");
+  QPushButton* ok = addConfirmRow(dialog, layout, isNew ? "&Setzten" : "&OK", "Textfeld");
   auto showFont = [&] {
     field->setFont(qtFontOf(text.font));
     fontButton->setFont(qtFontOf(text.font));
@@ -239,7 +218,7 @@ std::optional<std::string> editScrollingText(QWidget* parent, const std::string&
   addRow("Abbruch nach", passes, "durchläufen (0 = Endlos)");
   addRow("Pause zwischen", pause, "scrollen (0=schnell)");
   layout->addWidget(runGroup);
-  QPushButton* ok = addConfirmRow(dialog, layout, isNew, "Lauftext");
+  QPushButton* ok = addConfirmRow(dialog, layout, isNew ? "&Setzten" : "&OK", "Lauftext");
   auto showFont = [&] { fontButton->setFont(qtFontOf(text.font)); };
   showFont();
 
