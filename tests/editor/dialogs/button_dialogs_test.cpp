@@ -25,7 +25,7 @@ struct Case {
 void check(const Case& c) {
   std::optional<std::string> got;
   auto lines = playDialogs(c.input, [&] {
-    got = mobi::editor::editButtonRecord(nullptr, fromUtf8(c.record), ProjectSheets{});
+    got = mobi::editor::editObjectProperties(nullptr, fromUtf8(c.record), ProjectSheets{});
   });
   if (!c.want) {
     EXPECT_FALSE(got.has_value()) << c.name;
@@ -77,8 +77,8 @@ TEST(PushButtonDialog, RecordsAsTheAuthorLeavesThem) {
 
 TEST(PushButtonDialog, ShowsTheRecordWhenItOpens) {
   auto lines = playDialogs("click \"&Abbruch\"\n", [&] {
-    mobi::editor::editButtonRecord(nullptr, "BUTTON3=20,40,120,70,Start,system,,,,,,A.BMP,,,,",
-                                   ProjectSheets{});
+    mobi::editor::editObjectProperties(nullptr, "BUTTON3=20,40,120,70,Start,system,,,,,,A.BMP,,,,",
+                                       ProjectSheets{});
   });
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[1],

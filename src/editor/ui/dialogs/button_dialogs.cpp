@@ -30,10 +30,6 @@ ButtonRecord buttonOf(const std::string& record) {
   return {};
 }
 
-char buttonDigit(const std::string& record) {
-  return record.size() > 6 && upperCase(record.substr(0, 6)) == "BUTTON" ? record[6] : '\0';
-}
-
 // A comma in a caption would split its field and shift every field after it.
 bool captionRefused(const std::string& caption) {
   if (caption.find(',') == std::string::npos) return false;
@@ -63,7 +59,7 @@ std::optional<std::string> editPushButton(QWidget* parent, const std::string& re
   auto* kindBox = new QHBoxLayout(kindGroup);
   auto* textKind = new QRadioButton(q("&Textschalter"));
   auto* pictureKind = new QRadioButton(q("&Grafikschalter"));
-  (buttonDigit(record) == '0' ? textKind : pictureKind)->setChecked(true);
+  (classifyRecord(record) == RecordKind::PushButton ? textKind : pictureKind)->setChecked(true);
   kindBox->addWidget(textKind);
   kindBox->addWidget(pictureKind);
   layout->addWidget(kindGroup);
@@ -116,7 +112,7 @@ std::optional<std::string> editCheckOrRadioButton(QWidget* parent, const std::st
   auto* kindBox = new QHBoxLayout(kindGroup);
   auto* check = new QRadioButton(q("&Checkbox"));
   auto* radio = new QRadioButton(q("&Radiobutton"));
-  (buttonDigit(record) == '1' ? check : radio)->setChecked(true);
+  (classifyRecord(record) == RecordKind::CheckButton ? check : radio)->setChecked(true);
   kindBox->addWidget(check);
   kindBox->addWidget(radio);
   layout->addWidget(kindGroup);
@@ -283,20 +279,6 @@ std::optional<std::string> editActionField(QWidget* parent, const std::string& r
   std::string action = buttonOf(record).action;
   if (!defineAction(parent, action, sheets)) return std::nullopt;
   return "BUTTON6=" + recordFields(record, 1, 13) + "," + action;
-}
-
-std::optional<std::string> editButtonRecord(QWidget* parent, const std::string& record,
-                                            const ProjectSheets& sheets) {
-  switch (buttonDigit(record)) {
-    case '0':
-    case '3': return editPushButton(parent, record, sheets);
-    case '1':
-    case '2': return editCheckOrRadioButton(parent, record);
-    case '4':
-    case '5': return editListBox(parent, record, sheets);
-    case '6': return editActionField(parent, record, sheets);
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace mobi::editor

@@ -29,9 +29,4 @@ std::optional<std::string> editListBox(QWidget* parent, const std::string& recor
 std::optional<std::string> editActionField(QWidget* parent, const std::string& record,
                                            const ProjectSheets& sheets);
 
-// The dialog that "&Eigenschaften ändern" opens for a button record, by the digit after
-// "BUTTON"; nothing for other records.
-std::optional<std::string> editButtonRecord(QWidget* parent, const std::string& record,
-                                            const ProjectSheets& sheets);
-
 }  // namespace mobi::editor
