@@ -8,22 +8,18 @@
 #include <filesystem>
 
 #include "apps/program_runner.h"
+#include "apps/sheet_records.h"
 #include "support/temp_dir.h"
 
 using mobi::test::runProgram;
 using mobi::test::TempDir;
 using Lines = std::vector<std::string>;
+using mobi::test::kMain;
+using mobi::test::kWhite;
+using mobi::test::records;
 
 namespace {
 
-std::string records(const Lines& list) {
-  std::string out;
-  for (const std::string& r : list) out += (out.empty() ? "" : "\x03") + r;
-  return out;
-}
-
-const std::string kWhite = "Hintergrund=1,16777215,0,0";
-const std::string kMain = "WINEIGENSCHAFTEN=0,0";
 const std::string kNewSheet = "sheet 1 \"Hintergrund=1,16777215,0,0\\x03WINEIGENSCHAFTEN=0,0\"";
 const std::string kQuitBox =
     "msgbox icon=1 default=1 buttons=\" &Ja | &Nein \" text=\"       Wollen Sie wirklich "

@@ -11,12 +11,16 @@
 #include <filesystem>
 
 #include "apps/program_runner.h"
+#include "apps/sheet_records.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
 using mobi::test::runProgram;
 using mobi::test::TempDir;
 using Lines = std::vector<std::string>;
+using mobi::test::kMain;
+using mobi::test::kWhite;
+using mobi::test::records;
 
 namespace {
 
@@ -25,15 +29,6 @@ const std::string kQuit = mobi::test::quitQuestionTrace();
 std::string alert(const std::string& text) {
   return "msgbox icon=1 default=1 buttons=\" &OK \" text=\"" + text + "\" -> 1";
 }
-
-std::string records(const Lines& list) {
-  std::string out;
-  for (const std::string& r : list) out += (out.empty() ? "" : "\x03") + r;
-  return out;
-}
-
-const std::string kWhite = "Hintergrund=1,16777215,0,0";
-const std::string kMain = "WINEIGENSCHAFTEN=0,0";
 
 // A course of three main sheets and a sub-window sheet, with a menu.
 void writeCourse(const TempDir& dir) {
