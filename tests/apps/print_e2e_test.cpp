@@ -184,6 +184,24 @@ class WindowManager {
   bool m_running = false;
 };
 
+// A window painted red, printed with HARDCOPY() on the display: the page, empty when the print
+// did not happen.
+QImage hardcopyOfRedWindow(const std::string& display) {
+  TempDir dir;
+  dir.write("H.PRX",
+            "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
+            "END()\r\n");
+  const std::string out = (dir.path() / "seiten").string();
+  setenv("DISPLAY", display.c_str(), 1);
+  auto run = runProgram("MOBIPLAY.EXE", dir.str(),
+                        {"-platform", "xcb", "--virtual-time", "--print-to", out, "--print-page",
+                         "2400x3150", "H.PRX"},
+                        "answer 1\n");
+  unsetenv("DISPLAY");
+  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1")) << run.output;
+  return page(std::filesystem::path(out) / "Screenshot-0001.png");
+}
+
 }  // namespace
 
 // On a real window system the hard copy is taken from the screen: what the script drew just
@@ -193,20 +211,8 @@ TEST(PrintEndToEnd, HardcopyFromTheScreenShowsWhatWasJustDrawn) {
   if (!x.running())
     GTEST_SKIP() << "needs a real X server: Xvfb is missing or did not start "
                     "(scripts/install-deps installs it)";
-  TempDir dir;
-  dir.write("H.PRX",
-            "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
-            "END()\r\n");
-  const std::string out = (dir.path() / "seiten").string();
-  setenv("DISPLAY", x.display().c_str(), 1);
-  auto run = runProgram("MOBIPLAY.EXE", dir.str(),
-                        {"-platform", "xcb", "--virtual-time", "--print-to", out, "--print-page",
-                         "2400x3150", "H.PRX"},
-                        "answer 1\n");
-  unsetenv("DISPLAY");
-  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1")) << run.output;
-  QImage sheet = page(std::filesystem::path(out) / "Screenshot-0001.png");
-  ASSERT_FALSE(sheet.isNull()) << run.output;
+  QImage sheet = hardcopyOfRedWindow(x.display());
+  ASSERT_FALSE(sheet.isNull());
   // The middle of the picture, 1920 x 1440 at (240, 855): red, as CLR( painted it.
   EXPECT_EQ(sheet.pixelColor(1200, 1575), QColor(255, 0, 0));
 }
@@ -223,20 +229,8 @@ TEST(PrintEndToEnd, HardcopyUnderAWindowManagerStartsAtTheWindowsOuterCorner) {
   if (!wm.running())
     GTEST_SKIP() << "needs the window manager openbox, which is missing or did not start "
                     "(scripts/install-deps installs it)";
-  TempDir dir;
-  dir.write("H.PRX",
-            "PROJEKTEIGENSCHAFTEN=640,480,1,Blatt,0,1,1\r\nBEGINN()\r\nCLR(255)\r\nHARDCOPY()\r\n"
-            "END()\r\n");
-  const std::string out = (dir.path() / "seiten").string();
-  setenv("DISPLAY", x.display().c_str(), 1);
-  auto run = runProgram("MOBIPLAY.EXE", dir.str(),
-                        {"-platform", "xcb", "--virtual-time", "--print-to", out, "--print-page",
-                         "2400x3150", "H.PRX"},
-                        "answer 1\n");
-  unsetenv("DISPLAY");
-  EXPECT_TRUE(has(run.trace, "print \"Screenshot\" pages=1 sent=1")) << run.output;
-  QImage sheet = page(std::filesystem::path(out) / "Screenshot-0001.png");
-  ASSERT_FALSE(sheet.isNull()) << run.output;
+  QImage sheet = hardcopyOfRedWindow(x.display());
+  ASSERT_FALSE(sheet.isNull());
   // The picture is centred on the page; its first rows are the manager's title bar, not the
   // client area's red, which follows below.
   int top = 0;
