@@ -8,30 +8,16 @@
 
 #include "packager/ui/project_assistant.h"
 #include "packager_fixture.h"
-#include "platform/automation.h"
-#include "platform/trace.h"
-
-using mobi::platform::Automation;
-using mobi::platform::Trace;
+#include "support/dialog_play.h"
 
 namespace {
 
 std::vector<std::string> play(mobi::test::PackageFixture& f, const std::string& input,
                               int& result) {
-  std::string tracePath = f.dir.str() + "/trace.txt";
-  Trace::instance().open(tracePath);
-  std::string error;
-  Automation& automation = Automation::instance();
-  EXPECT_TRUE(automation.parse(input, error)) << error;
-  automation.setActive(true);
-  mobi::packager::AssistantSetup setup{f.places, false};
-  result = mobi::packager::runProjectAssistant(nullptr, f.model, setup);
-  automation.setActive(false);
-  Trace::instance().close();
-  std::ifstream in(tracePath);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return mobi::test::playDialogs(input, [&] {
+    mobi::packager::AssistantSetup setup{f.places, false};
+    result = mobi::packager::runProjectAssistant(nullptr, f.model, setup);
+  });
 }
 
 std::vector<std::string> pages(const std::vector<std::string>& trace) {

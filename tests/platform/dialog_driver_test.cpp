@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/input_box.h"
 #include "platform/trace.h"
+#include "support/dialog_play.h"
 #include "support/temp_dir.h"
 
 using namespace mobi::platform;
@@ -74,20 +75,7 @@ struct ButtonDialog {
 };
 
 std::vector<std::string> play(const std::string& input, QDialog& dialog, int& result) {
-  mobi::test::TempDir dir;
-  std::string tracePath = (dir.path() / "trace.txt").string();
-  Trace::instance().open(tracePath);
-  std::string error;
-  Automation& automation = Automation::instance();
-  EXPECT_TRUE(automation.parse(input, error)) << error;
-  automation.setActive(true);
-  result = runDialog(dialog);
-  automation.setActive(false);
-  Trace::instance().close();
-  std::ifstream in(tracePath);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return mobi::test::playDialogs(input, [&] { result = runDialog(dialog); });
 }
 
 }  // namespace

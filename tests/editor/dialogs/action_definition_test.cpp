@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
-#include "dialog_play.h"
+#include "support/dialog_play.h"
 #include "support/temp_dir.h"
 
 using mobi::fromUtf8;

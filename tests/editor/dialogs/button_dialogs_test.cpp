@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
-#include "dialog_play.h"
+#include "support/dialog_play.h"
 
 using mobi::fromUtf8;
 using mobi::editor::ProjectSheets;

@@ -1,10 +1,15 @@
-#include "dialog_play.h"
+#pragma once
+// Plays an input file at the dialogs of a call while it runs, and gives the trace back. Header
+// only: every test binary that uses it links the platform layer already.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/automation.h"
 #include "platform/snapshot.h"
@@ -13,7 +18,8 @@
 
 namespace mobi::test {
 
-std::vector<std::string> playDialogs(const std::string& input, const std::function<void()>& call) {
+inline std::vector<std::string> playDialogs(const std::string& input,
+                                            const std::function<void()>& call) {
   TempDir dir;
   // MOBI_DIALOG_SNAPSHOTS=DIR writes every dialog as it waits, to look at them.
   if (const char* shots = std::getenv("MOBI_DIALOG_SNAPSHOTS"))
@@ -33,7 +39,8 @@ std::vector<std::string> playDialogs(const std::string& input, const std::functi
   return lines;
 }
 
-bool traced(const std::vector<std::string>& lines, const std::string& line) {
+// Whether the trace holds this line.
+inline bool traced(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
