@@ -1,7 +1,7 @@
 # One static library per layer, made of every source file in its folder. Globbing keeps the build
 # files out of the way when a new concern gets its own file.
 function(mobi_layer name dir)
-  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   foreach(ex IN LISTS L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ex}")
@@ -9,6 +9,10 @@ function(mobi_layer name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  # Libraries a layer keeps to itself: linked, but their headers reach no layer above.
+  if(L_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE_DEPS})
+  endif()
 endfunction()
 
 # A program under its DOS name in the program directory, with its lower-case link.
