@@ -176,10 +176,10 @@ void SheetTranslator::editViewRecord(std::string_view upper, std::string_view r,
     m_out.line("DEFLINE(0,1)");
   } else if (startsWith(upper, "MCI_")) {
     int32_t kind = toInt32(number(r.substr(4)));
-    std::string_view name = kind == 1   ? "VIDEO"
-                            : kind == 2 ? "ANIMATION"
-                            : kind == 3 ? "SOUND"
-                                        : "unbekannt";
+    std::string_view name = kind == kMediaVideo       ? "VIDEO"
+                            : kind == kMediaAnimation ? "ANIMATION"
+                            : kind == kMediaSound     ? "SOUND"
+                                                      : "unbekannt";
     colourLine("0");
     m_out.lineOf("BOX(", fs(r, 1, 4), ")");
     m_out.lineOf("TEXT(", name, ",", fs(r, 1, 4), ",1)");
@@ -237,9 +237,9 @@ void SheetTranslator::translateRecord(std::string_view r, int sheetNumber) {
     m_out.lineOf("PCIRCLE(", fs(r, 1, 4), ")");
   } else if (startsWith(upper, "MCI_")) {
     switch (toInt32(number(r.substr(4)))) {
-      case 1: m_out.lineOf("PLAYAVI(0,", fe(r, 5), ",", fs(r, 1, 4), ")"); break;
-      case 2: m_out.lineOf("PLAYANI(0,", fe(r, 5), ",", fs(r, 1, 4), ")"); break;
-      case 3: m_out.lineOf("PLAYSOUND(0,", fe(r, 5), ")"); break;
+      case kMediaVideo: m_out.lineOf("PLAYAVI(0,", fe(r, 5), ",", fs(r, 1, 4), ")"); break;
+      case kMediaAnimation: m_out.lineOf("PLAYANI(0,", fe(r, 5), ",", fs(r, 1, 4), ")"); break;
+      case kMediaSound: m_out.lineOf("PLAYSOUND(0,", fe(r, 5), ")"); break;
       default: break;
     }
   } else if (startsWith(upper, "MOUSE=")) {
@@ -271,7 +271,7 @@ void SheetTranslator::button(std::string_view r) {
   std::string xy = fs(r, 1, 2);
   std::string w = extent(r, 1, 3);
   std::string h = extent(r, 2, 4);
-  if (kind == 4 || kind == 5) {
+  if (kind == kButtonList || kind == kButtonCombo) {
     listButton(r, kind, c + 300, xy, w + "," + h);
     return;
   }
@@ -294,7 +294,7 @@ void SheetTranslator::button(std::string_view r) {
       break;
     }
   }
-  if (kind == 3) {
+  if (kind == kButtonPicture) {
     std::string g1 = trimmed(f(r, 12));
     std::string g2 = trimmed(f(r, 13));
     std::string s1 = g1.empty() ? std::string() : nextPicture(g1);
@@ -315,7 +315,7 @@ void SheetTranslator::listButton(std::string_view r, int32_t kind, int32_t id, s
                                  std::string_view size) {
   std::string idText = formatInt(id);
   m_out.lineOf("BUTTON(", formatInt(kind), ",", xy, ",", size, ",", idText, ",,)");
-  std::string_view command = kind == 4 ? "ADDLIST(" : "ADDCOMBO(";
+  std::string_view command = kind == kButtonList ? "ADDLIST(" : "ADDCOMBO(";
   std::string entries = fe(r, 12);
   std::string_view rest = entries;
   int32_t k = 0;

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "platform/window_numbers.h"
+
 namespace mobi::player {
 
-inline constexpr int kVideoWindow = 29;
+inline constexpr int kVideoWindow = platform::kViewerWindow;
 // What the window is higher than the video: title bar, border and the control row.
 inline constexpr int kVideoWindowExtra = 42;
 

@@ -101,7 +101,8 @@ void handleRepaintRequest(Interpreter& in, int window) {
     w.replaying = false;
     return;
   }
-  if (window >= 21 && window <= 30) replayPaintBlock(in, window, true);
+  if (window >= platform::kFirstPaintedWindow && window <= platform::kPresentationWindow)
+    replayPaintBlock(in, window, true);
 }
 
 void handleScrollAction(Interpreter& in, const platform::Event& e) {

@@ -53,6 +53,15 @@ struct RecordKey {
   std::string_view key;  // as written, for example "Hintergrund=" or "GRAFIK("
 };
 
+// The number after "MCI_": the kind of a media record.
+inline constexpr int kMediaVideo = 1;
+inline constexpr int kMediaAnimation = 2;
+inline constexpr int kMediaSound = 3;
+// The number after "BUTTON": the kinds the player's BUTTON( makes differently.
+inline constexpr int kButtonPicture = 3;
+inline constexpr int kButtonList = 4;
+inline constexpr int kButtonCombo = 5;
+
 // Every key, in no particular order; classification picks the longest one that matches.
 std::span<const RecordKey> recordKeys();
 

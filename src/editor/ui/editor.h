@@ -20,11 +20,12 @@
 #include "platform/automation.h"
 #include "platform/busy_cursor.h"
 #include "platform/events.h"
+#include "platform/window_numbers.h"
 #include "player/interpreter.h"
 
 namespace mobi::editor {
 
-inline constexpr int kFrameWindow = 31;
+using platform::kFrameWindow;
 // Location codes of the error handler: events and menu commands.
 inline constexpr int kEventLocation = 1000;
 inline constexpr int kMenuLocation = 2000;

@@ -19,6 +19,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
+#include "platform/window_numbers.h"
 #include "toolbar/toolbar_pictures.h"
 
 namespace mobi::editor {
@@ -28,7 +29,7 @@ using platform::qtText;
 void postCommand(Command command) {
   platform::Event e;
   e.kind = platform::EventKind::Menu;
-  e.window = 31;
+  e.window = platform::kFrameWindow;
   e.menuItem = static_cast<int>(command);
   platform::EventQueue::instance().post(e);
 }
@@ -303,7 +304,7 @@ void FrameWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   platform::Event close;
   close.kind = platform::EventKind::Close;
-  close.window = 31;
+  close.window = platform::kFrameWindow;
   platform::EventQueue::instance().post(close);
 }
 
