@@ -16,20 +16,26 @@ class RunTables;
 // call); the dispatcher's trap beeps and skips the line. It never leaves the player.
 struct CommandFailure {};
 
+// The command table's letter of each argument is the truth about how its handler reads it; a
+// debug build stops at a read that the letter does not allow.
 class Arguments {
  public:
-  Arguments(const ArgumentList& list, const RunTables& tables) : m_list(list), m_tables(tables) {}
+  Arguments(const ArgumentList& list, const RunTables& tables, std::string_view types = {})
+      : m_list(list), m_tables(tables), m_types(types) {}
 
   int16_t n(int i) const;   // 16-bit integer, truncated toward zero
   int32_t nL(int i) const;  // 32-bit integer
   double r(int i) const;    // real number
-  const std::string& s(int i) const { return m_list[i]; }
+  const std::string& s(int i) const;
   std::string t(int i) const;  // blanks removed at both ends
   int p(int i) const;          // the picture handle held in the slot the argument names
 
  private:
+  void expect(int i, char letter) const;
+
   const ArgumentList& m_list;
   const RunTables& m_tables;
+  std::string_view m_types;
 };
 
 }  // namespace mobi::player

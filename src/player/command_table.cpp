@@ -48,7 +48,7 @@ constexpr std::array<CommandSpec, static_cast<size_t>(C::Count)> kTable = {{
     {C::Line, "LINE(", S::CommandLine, "nnnn", handleLine},
     {C::PCircle, "PCIRCLE(", S::CommandLine, "nnnn", handlePCircle},
     {C::Circle, "CIRCLE(", S::CommandLine, "nnnn", handleCircle},
-    {C::Button, "BUTTON(", S::RawLine, "nnnnnnss", handleButton},
+    {C::Button, "BUTTON(", S::RawLine, "nnnnnLs??", handleButton},
     {C::Alert, "ALERT(", S::RawLine, "nsns", handleAlert},
     {C::Color, "COLOR(", S::CommandLine, "LL", handleColor},
     {C::PlayAvi, "PLAYAVI(", S::CommandLine, "nsnnnn", handlePlayAvi},
@@ -76,6 +76,18 @@ constexpr bool tableInEnumOrder() {
   return true;
 }
 static_assert(tableInEnumOrder(), "the command table must list the commands in enum order");
+
+// The earlier keyword wins, so a keyword that contains an earlier one would never be found
+// ("LINE(" must follow "DEFLINE(", not precede it). END() is matched by the whole line only.
+constexpr bool everyKeywordReachable() {
+  for (size_t j = 0; j < kTable.size(); ++j)
+    for (size_t i = 0; i < j; ++i)
+      if (kTable[i].command != C::End &&
+          kTable[j].keyword.find(kTable[i].keyword) != std::string_view::npos)
+        return false;
+  return true;
+}
+static_assert(everyKeywordReachable(), "a keyword must come before every keyword it contains");
 
 // Every keyword contains "(" or "=". An occurrence of a keyword therefore puts its first such
 // anchor character on an anchor character of the line, with the keyword's preceding letter right

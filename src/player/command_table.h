@@ -82,7 +82,8 @@ struct CommandSpec {
   std::string_view keyword;
   ArgSource source;
   // One letter per argument: n 16-bit integer, L 32-bit integer, r real, s slot text, t trimmed
-  // slot text, p picture slot whose handle is passed.
+  // slot text, p picture slot whose handle is passed, ? read as an earlier argument decides
+  // (BUTTON('s caption, or a picture button's two pictures). The handler reads its arguments so.
   std::string_view types;
   Handler handler;
 };

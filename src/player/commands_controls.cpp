@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/menu_bar.h"
 #include "platform/trace.h"
+#include "platform/window_numbers.h"
 #include "player/arguments.h"
 #include "player/commands.h"
 #include "player/interpreter.h"
@@ -19,8 +20,8 @@ namespace mobi::player {
 
 namespace {
 
-constexpr int kPresentationWindow = 30;
-constexpr int kSubWindow = 28;
+using platform::kPresentationWindow;
+using platform::kSubWindow;
 
 // The window a control or a list entry goes into: in the edit view the window being drawn,
 // otherwise the sub-window in sub-window mode and the presentation window else.

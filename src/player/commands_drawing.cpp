@@ -41,11 +41,6 @@ int16_t add16(int a, int b) { return static_cast<int16_t>(a + b); }
 
 std::string locate(const std::string& file) { return FileLocator::shared().locate(file); }
 
-void reportFile(Interpreter& in, int error, const std::string& path) {
-  in.state().errorContext = path;
-  in.reportRuntimeError(error);
-}
-
 // The picture of a file, with its colours entered into the logical palette.
 platform::DecodedPicture load(Interpreter& in, const std::string& path) {
   return platform::loadPicture(path, &in.windows().palette);
@@ -220,7 +215,7 @@ void handleGrafik(Interpreter& in, const Arguments& args) {
     const int width = static_cast<int16_t>(x2 - x1), height = static_cast<int16_t>(y2 - y1);
     const std::string path = locate(file);
     if (!dosfs::fileExists(path)) {
-      reportFile(in, 4, path);
+      in.reportRuntimeError(RuntimeError::FileNotFound, path);
       return;
     }
     if (path.size() >= 4 && upperCase(path.substr(path.size() - 4)) == ".WMF") {
@@ -240,12 +235,12 @@ void handleGrafikSet(Interpreter& in, const Arguments& args) {
   const std::string path = locate(args.s(0));
   const int16_t x = args.n(1), y = args.n(2);
   if (!dosfs::fileExists(path)) {
-    reportFile(in, 4, path);
+    in.reportRuntimeError(RuntimeError::FileNotFound, path);
     return;
   }
   platform::DecodedPicture picture = load(in, path);
   if (!picture) {
-    reportFile(in, 5, path);
+    in.reportRuntimeError(RuntimeError::PictureNotLoaded, path);
     return;
   }
   target(in).drawPicture(picture.image, x, y);

@@ -17,8 +17,6 @@ namespace mobi::player {
 
 namespace {
 
-constexpr int kRuntimeErrorRunningTextInSubWindow = 6;
-
 // A later repaint replays the sheet up to and including this line, which is skipped then, so the
 // box is repainted without the running text.
 void extendPaintBlock(Interpreter& in, double position) {
@@ -51,8 +49,7 @@ void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
   request.x2 = args.n(4);
   request.y2 = args.n(5);
   if (st.subWindowMode) {
-    st.errorContext.clear();
-    in.reportRuntimeError(kRuntimeErrorRunningTextInSubWindow);
+    in.reportRuntimeError(RuntimeError::RunningTextInSubWindow);
     if (target) endRunningText(target->canvas());
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/controls_pointer.h"
 #include "platform/media_module.h"
 #include "platform/window.h"
+#include "platform/window_numbers.h"
 #include "player/arguments.h"
 #include "player/commands.h"
 #include "player/interpreter.h"
@@ -44,7 +45,7 @@ void handlePlaySound(Interpreter& in, const Arguments& args) {
 
 namespace {
 
-constexpr int kPresentationWindow = 30;
+using platform::kPresentationWindow;
 
 double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); }
 
@@ -76,7 +77,7 @@ void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y,
     reply = trimmed(sendMedia("OPEN " + path + " TYPE AVIVIDEO ALIAS SOFTVIDEO").text);
   }
   if (reply.empty()) {
-    in.reportRuntimeError(7);
+    in.reportRuntimeError(RuntimeError::VideoSupportMissing);
     return;
   }
   if (a <= 0 || b <= 0) askSize(a, b);

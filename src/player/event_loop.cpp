@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/keys.h"
+#include "platform/window_numbers.h"
 #include "player/interpreter.h"
 #include "player/media_controls.h"
 #include "player/window_events.h"
@@ -18,8 +19,8 @@ using platform::EventKind;
 
 namespace {
 
-constexpr int kPresentationWindow = 30;
-constexpr int kSubWindow = 28;
+using platform::kPresentationWindow;
+using platform::kSubWindow;
 // Selections from here on are no entries (the old "no selection" values).
 constexpr int kSelectionLimit = 60000;
 
@@ -108,7 +109,8 @@ bool EventLoop::handle(const Event& e, bool anyInputEnds) {
       return false;
     case EventKind::Menu: m_in.gotoLabel("[MENU_" + formatInt(e.menuItem) + "_]"); return true;
     case EventKind::Repaint:
-      if (e.window >= 21 && e.window <= kPresentationWindow) handleRepaintRequest(m_in, e.window);
+      if (e.window >= platform::kFirstPaintedWindow && e.window <= kPresentationWindow)
+        handleRepaintRequest(m_in, e.window);
       return false;
     case EventKind::Command: return handleNotification(e);
     case EventKind::InputExhausted:

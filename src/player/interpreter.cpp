@@ -71,8 +71,7 @@ void Interpreter::runScript(const std::string& path) {
   try {
     std::string located = FileLocator::shared().locate(path);
     if (m_reader.levels() >= kMaxLevels) {
-      m_state.errorContext.clear();
-      reportRuntimeError(1);
+      reportRuntimeError(RuntimeError::NestingTooDeep);
     } else {
       auto result = m_reader.open(located);
       if (result != ScriptReader::OpenResult::Ok) throw ScriptFailure{openFailureReason(result)};
@@ -127,8 +126,7 @@ void Interpreter::dispatch(std::string_view rawLine) {
     Command command = findKeyword(m_command);
     if (command == Command::Count) {
       if (m_command[0] != '[') {
-        m_state.errorContext = m_command;
-        reportRuntimeError(3);
+        reportRuntimeError(RuntimeError::UnknownCommand, m_command);
       }
       return;
     }
@@ -145,7 +143,7 @@ void Interpreter::dispatch(std::string_view rawLine) {
         m_command.shrink_to_fit();
       }
     }
-    spec.handler(*this, Arguments(m_args, m_tables));
+    spec.handler(*this, Arguments(m_args, m_tables, spec.types));
   } catch (const ScriptFailure&) {
     throw;
   } catch (const CommandFailure&) {
@@ -183,24 +181,23 @@ bool Interpreter::gotoLabel(std::string_view label) {
   }
   m_reader.seek(noted);
   traceJump("missing");
-  m_state.errorContext = text;
-  reportRuntimeError(2);
+  reportRuntimeError(RuntimeError::LabelNotFound, text);
   return false;
 }
 
 std::optional<std::string> Interpreter::locateOrReport(const std::string& name) {
   std::string path = FileLocator::shared().locate(name);
   if (dosfs::fileExists(path)) return path;
-  m_state.errorContext = path;
-  reportRuntimeError(4);
+  reportRuntimeError(RuntimeError::FileNotFound, path);
   return std::nullopt;
 }
 
-void Interpreter::reportRuntimeError(int number) {
+void Interpreter::reportRuntimeError(RuntimeError error, std::string_view context) {
   // The edit view shows no boxes: the author sees the sheet, not the run.
   if (m_flags.editView) return;
-  std::string text = "LAUFZEITFEHLER Nr. E" + formatInt(number) + "|" +
-                     runtimeErrorText(number, m_state.errorContext);
+  const int number = static_cast<int>(error);
+  std::string text =
+      "LAUFZEITFEHLER Nr. E" + formatInt(number) + "|" + runtimeErrorText(number, context);
   if (runtimeErrorText(number, {}).empty()) text.pop_back();  // an unknown number: header alone
   platform::messageBox(platform::kIconStop, text, 1, " &OK ");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_numbers.h"
 #include "player/argument_list.h"
 #include "player/control_state.h"
 #include "player/event_loop.h"
@@ -18,6 +19,17 @@
 #include "player/window_state.h"
 
 namespace mobi::player {
+
+// The run-time errors by their numbers, which the error box shows ("LAUFZEITFEHLER Nr. E2").
+enum class RuntimeError : int {
+  NestingTooDeep = 1,
+  LabelNotFound = 2,
+  UnknownCommand = 3,
+  FileNotFound = 4,
+  PictureNotLoaded = 5,
+  RunningTextInSubWindow = 6,
+  VideoSupportMissing = 7,
+};
 
 // Set by the program that starts a run (the player, or the editor for its run modes); a run
 // leaves them alone.
@@ -39,10 +51,9 @@ struct InterpreterState {
   bool subWindowExists = false;
   std::string subWindowLabel;
   double returnMark = 0;
-  std::string errorContext;
   std::string properties;
   // Where drawing goes and how the windows are scrolled; the window commands keep these.
-  int currentWindow = 30;
+  int currentWindow = platform::kPresentationWindow;
   int offsetX = 0, offsetY = 0;        // scroll offsets of the presentation window
   int subWindowX = 0, subWindowY = 0;  // the sub-window's place in the presentation window
   int subScrollX = 0, subScrollY = 0;  // scroll offsets of the sub-window
@@ -75,7 +86,9 @@ class Interpreter {
   void dispatch(std::string_view rawLine);
   // The jump of GOTO( and of the event loop; returns whether the label was found.
   bool gotoLabel(std::string_view label);
-  void reportRuntimeError(int number);
+  // The run-time error box: the error's header, its text and what it concerns (a file, a label,
+  // a line), as the text of the error places it.
+  void reportRuntimeError(RuntimeError error, std::string_view context = {});
   // Finds a file the script names, on another drive if need be; when it is nowhere, reports
   // run-time error 4 with the name and gives nothing.
   std::optional<std::string> locateOrReport(const std::string& name);

@@ -42,8 +42,7 @@ void showPictureViewer(Interpreter& in, const std::string& path) {
     picture = platform::loadPicture(path, &in.windows().palette);
   }
   if (!picture) {
-    in.state().errorContext = path;
-    in.reportRuntimeError(5);
+    in.reportRuntimeError(RuntimeError::PictureNotLoaded, path);
     return;
   }
   const platform::Size screen = platform::screenSize();

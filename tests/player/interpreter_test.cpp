@@ -220,8 +220,7 @@ TEST(Interpreter, RuntimeErrorTextsAndTheHeaderAloneForOtherNumbers) {
   mobi::platform::Automation::instance().setActive(true);
   mobi::platform::Trace::instance().open(path);
   mobi::player::Interpreter in;
-  in.state().errorContext = "X";
-  in.reportRuntimeError(8);
+  in.reportRuntimeError(static_cast<mobi::player::RuntimeError>(8), "X");
   mobi::platform::Trace::instance().close();
   std::ifstream file(path);
   std::string line;
