@@ -118,17 +118,7 @@ bool AudioDecoder::decodeMore() {
     if (rc != AVERROR(EAGAIN)) return false;
     if (m_eof) return false;
     ++packets;
-    rc = av_read_frame(m_input->context(), m_packet.get());
-    if (rc < 0) {
-      m_eof = true;
-      avcodec_send_packet(m_codec.get(), nullptr);
-      continue;
-    }
-    if (m_packet->stream_index == m_stream) {
-      // A packet the decoder refuses is skipped; the next one may be good again.
-      avcodec_send_packet(m_codec.get(), m_packet.get());
-    }
-    av_packet_unref(m_packet.get());
+    if (!m_input->feedPacket(m_codec.get(), m_stream, m_packet.get())) m_eof = true;
   }
   // Out of budget: deliver what there is; the caller pads with silence and asks again.
   return !m_buffer.empty() && m_readPos < m_buffer.size();

@@ -69,6 +69,16 @@ FfmpegInput::~FfmpegInput() {
   if (m_fmt) avformat_close_input(&m_fmt);
 }
 
+bool FfmpegInput::feedPacket(AVCodecContext* decoder, int streamIndex, AVPacket* packet) {
+  if (av_read_frame(m_fmt, packet) < 0) {
+    avcodec_send_packet(decoder, nullptr);
+    return false;
+  }
+  if (packet->stream_index == streamIndex) avcodec_send_packet(decoder, packet);
+  av_packet_unref(packet);
+  return true;
+}
+
 AVCodecContext* FfmpegInput::openDecoder(int streamIndex) {
   if (streamIndex < 0 || streamIndex >= int(m_fmt->nb_streams)) return nullptr;
   AVStream* st = m_fmt->streams[streamIndex];

@@ -30,6 +30,11 @@ class FfmpegInput {
   // Opens a decoder for a stream; null when the codec is unknown or refuses the stream.
   AVCodecContext* openDecoder(int streamIndex);
 
+  // Reads the next packet and sends it to the decoder when it belongs to the stream; a packet
+  // the decoder refuses is skipped, since the next one may be good again. At the end of the
+  // file (or on a read error) the decoder is told to drain and false comes back.
+  bool feedPacket(AVCodecContext* decoder, int streamIndex, AVPacket* packet);
+
  private:
   FfmpegInput() = default;
   static int interrupt(void* self);

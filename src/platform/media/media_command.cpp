@@ -1,5 +1,7 @@
 #include "platform/media/media_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -9,6 +11,17 @@
 namespace mobi::platform {
 
 namespace {
+
+// The verbs after OPEN, by their names in upper case.
+struct VerbName {
+  std::string_view name;
+  MediaVerb verb;
+};
+constexpr VerbName kVerbs[] = {
+    {"PLAY", MediaVerb::Play}, {"PAUSE", MediaVerb::Pause},   {"STOP", MediaVerb::Stop},
+    {"SEEK", MediaVerb::Seek}, {"STATUS", MediaVerb::Status}, {"WHERE", MediaVerb::Where},
+    {"PUT", MediaVerb::Put},   {"WINDOW", MediaVerb::Window}, {"CLOSE", MediaVerb::Close},
+};
 
 struct Token {
   size_t begin = 0;
@@ -91,26 +104,10 @@ class Parser {
     }
     std::string verb = upper(0);
     if (verb == "OPEN") return parseOpen(out);
-    if (verb == "PLAY")
-      out.verb = MediaVerb::Play;
-    else if (verb == "PAUSE")
-      out.verb = MediaVerb::Pause;
-    else if (verb == "STOP")
-      out.verb = MediaVerb::Stop;
-    else if (verb == "SEEK")
-      out.verb = MediaVerb::Seek;
-    else if (verb == "STATUS")
-      out.verb = MediaVerb::Status;
-    else if (verb == "WHERE")
-      out.verb = MediaVerb::Where;
-    else if (verb == "PUT")
-      out.verb = MediaVerb::Put;
-    else if (verb == "WINDOW")
-      out.verb = MediaVerb::Window;
-    else if (verb == "CLOSE")
-      out.verb = MediaVerb::Close;
-    else
-      return kMediaUnrecognizedCommand;
+    const VerbName* named = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                         [&](const VerbName& v) { return verb == v.name; });
+    if (named == std::end(kVerbs)) return kMediaUnrecognizedCommand;
+    out.verb = named->verb;
 
     if (m_count < 2) return kMediaMissingDeviceName;
     out.alias = unquoted(upper(1));

@@ -115,14 +115,7 @@ bool VideoDecoder::decodeNext(AVFrame* frame) {
     if (rc == AVERROR_EOF) m_drained = true;
     if (rc != AVERROR(EAGAIN) || m_eof) return false;
     ++packets;
-    rc = av_read_frame(m_input->context(), m_packet.get());
-    if (rc < 0) {
-      m_eof = true;
-      avcodec_send_packet(m_codec.get(), nullptr);
-      continue;
-    }
-    if (m_packet->stream_index == m_stream) avcodec_send_packet(m_codec.get(), m_packet.get());
-    av_packet_unref(m_packet.get());
+    if (!m_input->feedPacket(m_codec.get(), m_stream, m_packet.get())) m_eof = true;
   }
   return false;
 }
