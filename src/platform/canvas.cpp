@@ -62,6 +62,15 @@ QPainter::CompositionMode compositionFor(DrawMode mode) {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+// The raster rule of a drawing mode for one pixel that a line or a dash puts down.
+void applyPixel(DrawMode mode, QRgb& pixel, QRgb value) {
+  switch (mode) {
+    case DrawMode::Copy: pixel = value; break;
+    case DrawMode::Xor: pixel ^= value & 0x00FFFFFFu; break;
+    case DrawMode::Invert: pixel ^= 0x00FFFFFFu; break;
+  }
+}
+
 }  // namespace
 
 // The drawing work, with access to the canvas state.
@@ -128,12 +137,7 @@ struct Canvas::Impl {
     int left = dashes.isEmpty() ? 0 : int(dashes[0]);
     auto put = [&](int x, int y, QRgb value) {
       if (!clip.contains(x, y)) return;
-      QRgb& p = reinterpret_cast<QRgb*>(image.scanLine(y))[x];
-      switch (c.m_mode) {
-        case DrawMode::Copy: p = value; break;
-        case DrawMode::Xor: p ^= value & 0x00FFFFFFu; break;
-        case DrawMode::Invert: p ^= 0x00FFFFFFu; break;
-      }
+      applyPixel(c.m_mode, reinterpret_cast<QRgb*>(image.scanLine(y))[x], value);
     };
     int64_t err = dx + dy;
     int64_t x = x0, y = y0;
@@ -249,12 +253,7 @@ struct Canvas::Impl {
       }
       if (!on && !drawGaps) continue;
       if (!clip.contains(s.x, s.y)) continue;
-      QRgb& px = reinterpret_cast<QRgb*>(image.scanLine(s.y))[s.x];
-      switch (c.m_mode) {
-        case DrawMode::Copy: px = on ? ink : gap; break;
-        case DrawMode::Xor: px ^= (on ? ink : gap) & 0x00FFFFFFu; break;
-        case DrawMode::Invert: px ^= 0x00FFFFFFu; break;
-      }
+      applyPixel(c.m_mode, reinterpret_cast<QRgb*>(image.scanLine(s.y))[s.x], on ? ink : gap);
     }
   }
 
