@@ -82,7 +82,7 @@ struct RendererFailure {
 class Renderer {
  public:
   Renderer(PrintFormContext& context, std::string_view text)
-      : m_c(context), m_printer(context.printer), m_text(text) {}
+      : m_context(context), m_printer(context.printer), m_text(text) {}
 
   bool run();
 
@@ -90,7 +90,7 @@ class Renderer {
   enum class FrameState { None, Pending, Active };
 
   std::optional<platform::Event> poll() {
-    if (m_c.poll) return m_c.poll();
+    if (m_context.poll) return m_context.poll();
     return platform::EventQueue::instance().poll();
   }
   void pollForCancel() {
@@ -119,32 +119,33 @@ class Renderer {
   void releaseFonts();
   void showCounter();
 
-  PrintFormContext& m_c;
+  PrintFormContext& m_context;
   platform::Printer& m_printer;
   std::string_view m_text;
   platform::LogicalPalette m_palette;
 
   int m_dpiX = 300, m_dpiY = 300;
-  int m_Ld = 50, m_Cd = 30;
+  int m_defaultLineHeight = 50, m_defaultCharWidth = 30;
   int64_t m_pageHeight = 0;
 
-  size_t m_p = 0;
+  // The renderer's state, as the form's tags change it.
+  size_t m_consumed = 0;  // characters of the form text consumed
   std::string m_remaining;
   std::string m_line;
   int64_t m_x = 0;
   int64_t m_pageX = 0;
   int64_t m_y = 0;
   int64_t m_lineMax = 1;
-  int m_h = 50, m_w = 30;
+  int m_fontHeight = 50, m_fontWidth = 30;  // of the next font made
   int m_angle = 0;
   std::string m_face;
-  double m_f = 1;
+  double m_xyFactor = 1;  // the XY factor
   Colour m_colour = 0;
   std::optional<PrintFont> m_font;
   PrintFont m_selected;
   bool m_report = false;
-  std::optional<double> m_T;
-  double m_Y = -1;
+  std::optional<double> m_tab;  // tab position in millimetres
+  double m_nextY = -1;          // vertical position of the next text; -1 when unset
   FrameState m_frame = FrameState::None;
   platform::Rect m_frameRegion;
   int64_t m_frameTop = 0, m_frameLeft = 0;
@@ -174,11 +175,11 @@ bool Renderer::run() {
     poll();
     m_dpiX = m_printer.dpiX();
     m_dpiY = m_printer.dpiY();
-    m_Ld = (m_dpiY * 50) / 300;
-    m_Cd = (m_dpiX * 30) / 300;
+    m_defaultLineHeight = (m_dpiY * 50) / 300;
+    m_defaultCharWidth = (m_dpiX * 30) / 300;
     m_pageHeight = m_printer.pageSize().height;
-    m_h = m_Ld;
-    m_w = m_Cd;
+    m_fontHeight = m_defaultLineHeight;
+    m_fontWidth = m_defaultCharWidth;
     m_progress = 3;
     cv.setPenStyle(0);
     cv.setPenWidth(1);
@@ -194,11 +195,11 @@ bool Renderer::run() {
         m_printer.endPage();
         m_frame = FrameState::None;  // the frame ends with its page
         m_pageX = 0;
-        if (m_c.progress) m_c.progress->activate();
+        if (m_context.progress) m_context.progress->activate();
       } else {
         m_printer.discardPage();
       }
-      ++m_c.pageCounter;
+      ++m_context.pageCounter;
       showCounter();
       if (trimBlanks(m_remaining).empty()) break;
       // Ending a page resets the drawing context: colour, font and the transparent text
@@ -225,7 +226,7 @@ bool Renderer::run() {
 }
 
 void Renderer::showCounter() {
-  if (m_c.progress) m_c.progress->setCounter(m_c.pageCounter);
+  if (m_context.progress) m_context.progress->setCounter(m_context.pageCounter);
 }
 
 void Renderer::runPage() {
@@ -237,15 +238,16 @@ void Renderer::runPage() {
     pollForCancel();
     m_x = 0;
     m_lineMax = 1;
-    m_remaining = m_p < m_text.size() ? std::string(m_text.substr(m_p)) : std::string();
+    m_remaining =
+        m_consumed < m_text.size() ? std::string(m_text.substr(m_consumed)) : std::string();
     size_t cr = m_remaining.find('\r');
     m_line = cr == std::string::npos ? m_remaining : m_remaining.substr(0, cr);
-    m_p += m_line.size() + 2;
+    m_consumed += m_line.size() + 2;
     m_step = 4;
     tagLoop();
     m_step = 3;
     if (!trimBlanks(m_line).empty()) drawText(m_line, m_x + m_pageX, m_y, m_selected);
-    m_y += std::max<int64_t>(m_h, m_lineMax);
+    m_y += std::max<int64_t>(m_fontHeight, m_lineMax);
   }
 }
 
@@ -263,20 +265,20 @@ void Renderer::tagLoop() {
     performTag(tag);
 
     if (open > 0) drawText(before, m_x + m_pageX, m_y, fontBefore);
-    m_lineMax = std::max<int64_t>(m_lineMax, m_h);
-    if (m_T && *m_T >= 0) {
-      m_x = truncPixel(mmToX(*m_T));
-    } else if (m_T) {
+    m_lineMax = std::max<int64_t>(m_lineMax, m_fontHeight);
+    if (m_tab && *m_tab >= 0) {
+      m_x = truncPixel(mmToX(*m_tab));
+    } else if (m_tab) {
       size_t nextOpen = after.find('{');
       std::string next =
           (nextOpen == std::string::npos || nextOpen == 0) ? after : after.substr(0, nextOpen);
-      m_x = truncPixel(mmToX(-*m_T) - fontBefore.font.textWidth(trimBlanks(next)));
+      m_x = truncPixel(mmToX(-*m_tab) - fontBefore.font.textWidth(trimBlanks(next)));
     } else {
       m_x += fontBefore.font.textWidth(expandTabs(before));
     }
-    if (m_Y > -1) m_y = truncPixel(m_Y);
-    m_Y = -1;
-    m_T.reset();
+    if (m_nextY > -1) m_y = truncPixel(m_nextY);
+    m_nextY = -1;
+    m_tab.reset();
     if (m_frame == FrameState::Pending) {
       m_frame = FrameState::Active;
       canvas().setClip(m_frameRegion);
@@ -315,16 +317,16 @@ void Renderer::performTag(const std::string& tag) {
   if (startsWith(tag, "{SCHRIFT.")) return fontTag(tag);
   if (startsWith(tag, "{TABY:")) {
     TagNumbers n = readTagNumbers(std::string_view(tag).substr(6));
-    if (n.has(0)) m_Y = mmToY(n[0]);
+    if (n.has(0)) m_nextY = mmToY(n[0]);
     return;
   }
   if (startsWith(tag, "{TAB:")) {
     TagNumbers n = readTagNumbers(std::string_view(tag).substr(5));
-    if (n.has(0)) m_T = n[0];
+    if (n.has(0)) m_tab = n[0];
     return;
   }
   if (tag == "{NEXTPAGE") {
-    if (m_y > int64_t{5} * m_h) m_y = m_pageHeight;
+    if (m_y > int64_t{5} * m_fontHeight) m_y = m_pageHeight;
     return;
   }
   // "{ACHTUNG" and every other text in braces have no effect of their own.
@@ -403,7 +405,7 @@ void Renderer::endFrame() {
 
 void Renderer::fontTag(const std::string& tag) {
   ++m_progress;
-  PrintFontDescription& d = m_c.fontDescription;
+  PrintFontDescription& d = m_context.fontDescription;
   d.font.underline = contains(tag, "UNTER");
   d.font.italic = contains(tag, "KURSIV");
   d.font.weight = contains(tag, "FETT") ? 700 : contains(tag, "LIGHT") ? 300 : 400;
@@ -412,42 +414,42 @@ void Renderer::fontTag(const std::string& tag) {
   int pitch = kFixedPitch;
   if (kw == "NORMAL") {
     m_face.clear();
-    m_h = m_Ld;
-    m_w = m_Cd;
+    m_fontHeight = m_defaultLineHeight;
+    m_fontWidth = m_defaultCharWidth;
     m_font.reset();
     m_angle = 0;
     m_colour = 0;
-    m_f = 1;
+    m_xyFactor = 1;
     m_report = false;
     return;
   }
   if (startsWith(kw, "SCHMAL")) {
-    m_h = m_Ld;
-    m_w = 0;  // the narrowing factor is 0: the platform chooses the width for the height
+    m_fontHeight = m_defaultLineHeight;
+    m_fontWidth = 0;  // the narrowing factor is 0: the platform chooses the width for the height
   } else if (startsWith(kw, "BREIT")) {
-    m_h = static_cast<int>(m_Ld * 1.13);
-    m_w = 2 * m_Cd;
+    m_fontHeight = static_cast<int>(m_defaultLineHeight * 1.13);
+    m_fontWidth = 2 * m_defaultCharWidth;
   } else if (startsWith(kw, "BIG")) {
-    m_h = 3 * m_Ld;
-    m_w = 3 * m_Cd;
+    m_fontHeight = 3 * m_defaultLineHeight;
+    m_fontWidth = 3 * m_defaultCharWidth;
   } else if (startsWith(kw, "DOPPELT")) {
-    m_h = 2 * m_Ld;
-    m_w = 2 * m_Cd;
+    m_fontHeight = 2 * m_defaultLineHeight;
+    m_fontWidth = 2 * m_defaultCharWidth;
   } else if (startsWith(kw, "TYPE:")) {
     std::string face = trimmed(kw.substr(5));
     if (face.empty()) return;
     m_face = face;
   } else if (startsWith(kw, "XYFAKT:")) {
-    m_f = number(7);
-    if (m_f <= 0) m_f = 1;
-    m_h = d.font.height;
-    m_w = toInt32(double(d.font.width) * std::trunc(m_f));
+    m_xyFactor = number(7);
+    if (m_xyFactor <= 0) m_xyFactor = 1;
+    m_fontHeight = d.font.height;
+    m_fontWidth = toInt32(double(d.font.width) * std::trunc(m_xyFactor));
     pitch = kDefaultPitch;
   } else if (startsWith(kw, "HEIGHT:")) {
     double v = number(7);
     if (!(v > 0)) return;
-    m_h = toInt32(mmToY(v) * 1.5);
-    m_w = toInt32(mmToX(v) * m_f);
+    m_fontHeight = toInt32(mmToY(v) * 1.5);
+    m_fontWidth = toInt32(mmToX(v) * m_xyFactor);
   } else if (startsWith(kw, "COLOR:")) {
     m_colour = static_cast<Colour>(toInt32(number(6)));
     return;
@@ -455,15 +457,15 @@ void Renderer::fontTag(const std::string& tag) {
     m_angle = toInt32(number(7));
   }
   d.font.face = m_face.substr(0, 31);
-  d.font.height = m_h;
-  d.font.width = m_w;
+  d.font.height = m_fontHeight;
+  d.font.width = m_fontWidth;
   d.angle = m_angle;
   d.pitch = pitch;
   if (!makeFont()) m_font.reset();
 }
 
 bool Renderer::makeFont() {
-  const PrintFontDescription& d = m_c.fontDescription;
+  const PrintFontDescription& d = m_context.fontDescription;
   Font font = createDescribedFont(d);
   if (!platform::fontIsMade(font)) return false;
   m_font = PrintFont{font, d.angle, std::max(0, d.font.height)};
@@ -479,7 +481,7 @@ void Renderer::finish() {
 
 void Renderer::releaseFonts() {
   m_font.reset();
-  PrintFontDescription& d = m_c.fontDescription;
+  PrintFontDescription& d = m_context.fontDescription;
   d.font.weight = 400;
   d.font.italic = false;
   d.font.underline = false;
