@@ -479,15 +479,7 @@ class MetafilePlayer {
       case kSaveDc:
         if (m_saved.size() < 256) m_saved.push_back(m_dc);
         break;
-      case kRestoreDc: {
-        int n = s(0);
-        if (n >= 0 || m_saved.empty()) break;
-        size_t count = std::min<size_t>(size_t(-n), m_saved.size());
-        m_dc = m_saved[m_saved.size() - count];
-        m_saved.resize(m_saved.size() - count);
-        restoreClip();
-        break;
-      }
+      case kRestoreDc: restoreDc(); break;
       case kSetBkMode: m_dc.opaque = s(0) != 1; break;
       case kSetMapMode: setMapMode(s(0)); break;
       case kSetRop2:
@@ -496,6 +488,66 @@ class MetafilePlayer {
       case kSetTextAlign: m_dc.textAlign = w(0); break;
       case kSetBkColor: m_dc.bkColour = colourAt(0); break;
       case kSetTextColor: m_dc.textColour = colourAt(0); break;
+      case kSetWindowOrg:
+      case kSetWindowExt:
+      case kOffsetWindowOrg:
+      case kScaleWindowExt: windowMapping(function); break;
+      case kSetViewportOrg:
+      case kSetViewportExt:
+      case kOffsetViewportOrg:
+      case kScaleViewportExt:
+        // A picture scaled into a rectangle keeps the viewport the caller set.
+        if (!m_scaled) viewportMapping(function);
+        break;
+      case kMoveTo: m_dc.position = {s(1), s(0)}; break;
+      case kLineTo: lineTo(); break;
+      case kCreatePenIndirect: create(PenObject{w(0) & 0x0F, s(1), colourAt(3)}); break;
+      case kCreateBrushIndirect: create(BrushObject{w(0) == 1, colourAt(1)}); break;
+      case kDibCreatePatternBrush:
+      case kCreatePatternBrush:
+        // Patterns are shown as an even grey, which keeps the figure visible.
+        create(BrushObject{false, 0xC0C0C0});
+        break;
+      case kCreateFontIndirect: createFont(); break;
+      case kCreatePalette: createPalette(); break;
+      case kCreateRegion: create(OtherObject{}); break;
+      case kSelectObject: selectObject(); break;
+      case kDeleteObject:
+        if (size_t index = w(0); index < m_objects.size()) m_objects[index].reset();
+        break;
+      case kRectangle: rectangle(); break;
+      case kEllipse: ellipse(); break;
+      case kRoundRect: roundRect(); break;
+      case kArc:
+      case kPie:
+      case kChord: arcLike(function); break;
+      case kPolygon:
+      case kPolyline: poly(function); break;
+      case kPolyPolygon: polyPolygon(); break;
+      case kSetPixel: m_canvas.setPixel(x(s(3)), y(s(2)), colourAt(0)); break;
+      case kTextOut: textOut(); break;
+      case kExtTextOut: extTextOut(); break;
+      case kPatBlt: patBlt(); break;
+      case kIntersectClipRect: intersectClip(); break;
+      case kStretchDib:
+      case kDibStretchBlt:
+      case kDibBitBlt:
+      case kSetDibToDev: dibRecord(function); break;
+      default: break;  // records without a visible effect here
+    }
+  }
+
+  void restoreDc() {
+    int n = s(0);
+    if (n >= 0 || m_saved.empty()) return;
+    size_t count = std::min<size_t>(size_t(-n), m_saved.size());
+    m_dc = m_saved[m_saved.size() - count];
+    m_saved.resize(m_saved.size() - count);
+    restoreClip();
+  }
+
+  void windowMapping(uint16_t function) {
+    switch (function) {
       case kSetWindowOrg:
         m_dc.winOrgX = s(1);
         m_dc.winOrgY = s(0);
@@ -516,179 +568,151 @@ class MetafilePlayer {
           m_dc.winExtY = m_dc.winExtY * s(1) / s(0);
         }
         break;
+      default: break;
+    }
+  }
+
+  void viewportMapping(uint16_t function) {
+    switch (function) {
       case kSetViewportOrg:
-        if (!m_scaled) {
-          m_dc.vpOrgX = s(1);
-          m_dc.vpOrgY = s(0);
-        }
+        m_dc.vpOrgX = s(1);
+        m_dc.vpOrgY = s(0);
         break;
       case kSetViewportExt:
-        if (!m_scaled && takesExtents(m_dc.mapMode) && s(0) != 0 && s(1) != 0) {
+        if (takesExtents(m_dc.mapMode) && s(0) != 0 && s(1) != 0) {
           m_dc.vpExtX = s(1);
           m_dc.vpExtY = s(0);
         }
         break;
       case kOffsetViewportOrg:
-        if (!m_scaled) {
-          m_dc.vpOrgX += s(1);
-          m_dc.vpOrgY += s(0);
-        }
+        m_dc.vpOrgX += s(1);
+        m_dc.vpOrgY += s(0);
         break;
       case kScaleViewportExt:
-        if (!m_scaled && takesExtents(m_dc.mapMode) && s(2) != 0 && s(0) != 0 && s(3) != 0 &&
-            s(1) != 0) {
+        if (takesExtents(m_dc.mapMode) && s(2) != 0 && s(0) != 0 && s(3) != 0 && s(1) != 0) {
           m_dc.vpExtX = m_dc.vpExtX * s(3) / s(2);
           m_dc.vpExtY = m_dc.vpExtY * s(1) / s(0);
         }
         break;
-      case kMoveTo: m_dc.position = {s(1), s(0)}; break;
-      case kLineTo: {
-        applyPen();
-        m_canvas.moveTo(x(m_dc.position.x), y(m_dc.position.y));
-        m_canvas.lineTo(x(s(1)), y(s(0)));
-        m_dc.position = {s(1), s(0)};
-        break;
-      }
-      case kCreatePenIndirect: create(PenObject{w(0) & 0x0F, s(1), colourAt(3)}); break;
-      case kCreateBrushIndirect: {
-        const uint16_t style = w(0);
-        BrushObject brush;
-        brush.hollow = style == 1;
-        brush.colour = colourAt(1);
-        create(brush);
-        break;
-      }
-      case kDibCreatePatternBrush:
-      case kCreatePatternBrush:
-        // Patterns are shown as an even grey, which keeps the figure visible.
-        create(BrushObject{false, 0xC0C0C0});
-        break;
-      case kCreateFontIndirect: {
-        FontObject f;
-        f.description.height = s(0);
-        f.description.width = s(1);
-        f.description.weight = s(4);
-        std::string_view rest = bytesFrom(5);
-        auto byteAt = [&](size_t i) { return i < rest.size() ? uint8_t(rest[i]) : uint8_t(0); };
-        f.description.italic = byteAt(0) != 0;
-        f.description.underline = byteAt(1) != 0;
-        f.description.strikeOut = byteAt(2) != 0;
-        std::string face;
-        for (size_t i = 8; i < rest.size() && i < 8 + 32 && rest[i] != '\0'; ++i) face += rest[i];
-        f.description.face = face;
-        create(f);
-        break;
-      }
-      case kCreatePalette: {
-        std::string_view rest = bytesFrom(0);
-        const size_t count =
-            rest.size() >= 4 ? size_t(uint8_t(rest[2]) | (uint8_t(rest[3]) << 8)) : 0;
-        for (size_t i = 0; i < count && 4 + 4 * i + 3 < rest.size() && i < 256; ++i) {
-          m_palette.set(int(i), {uint8_t(rest[4 + 4 * i]), uint8_t(rest[5 + 4 * i]),
-                                 uint8_t(rest[6 + 4 * i]), 0});
-        }
-        create(OtherObject{});
-        break;
-      }
-      case kCreateRegion: create(OtherObject{}); break;
-      case kSelectObject: {
-        const size_t index = w(0);
-        if (index >= m_objects.size() || !m_objects[index]) break;
-        const Object& o = *m_objects[index];
-        if (auto* pen = std::get_if<PenObject>(&o)) m_dc.pen = *pen;
-        if (auto* brush = std::get_if<BrushObject>(&o)) m_dc.brush = *brush;
-        if (auto* font = std::get_if<FontObject>(&o)) {
-          m_dc.font = *font;
-          m_dc.hasFont = true;
-        }
-        break;
-      }
-      case kDeleteObject: {
-        const size_t index = w(0);
-        if (index < m_objects.size()) m_objects[index].reset();
-        break;
-      }
-      case kRectangle: rectangle(); break;
-      case kEllipse: ellipse(); break;
-      case kRoundRect: roundRect(); break;
-      case kArc:
-      case kPie:
-      case kChord: arcLike(function); break;
-      case kPolygon:
-      case kPolyline: {
-        std::vector<Point> pts = points(1, w(0));
-        if (function == kPolyline) {
-          applyPen();
-          m_canvas.polyline(pts);
-        } else {
-          figure([&](Fill fill, bool) { m_canvas.polygon(pts, fill); });
-        }
-        break;
-      }
-      case kPolyPolygon: {
-        const size_t n = w(0);
-        if (n == 0 || 1 + n > words()) break;
-        size_t at = 1 + n;
-        for (size_t i = 0; i < n && at < words(); ++i) {
-          const size_t count = w(1 + i);
-          std::vector<Point> pts = points(at, count);
-          figure([&](Fill fill, bool) { m_canvas.polygon(pts, fill); });
-          at += 2 * count;
-        }
-        break;
-      }
-      case kSetPixel: m_canvas.setPixel(x(s(3)), y(s(2)), colourAt(0)); break;
-      case kTextOut: {
-        const size_t count = w(0);
-        const size_t strWords = (count + 1) / 2;
-        if (1 + strWords + 2 > words()) break;
-        std::string_view str = bytesFrom(1).substr(0, count);
-        text(s(1 + strWords + 1), s(1 + strWords), str, nullptr, 0);
-        break;
-      }
-      case kExtTextOut: {
-        const int ty = s(0), tx = s(1);
-        const size_t count = w(2);
-        const unsigned options = w(3);
-        size_t at = 4;
-        Rect box;
-        const bool hasBox = options & 0x0006;
-        if (hasBox) {
-          const int l = x(s(4)), t = y(s(5)), r = x(s(6)), b = y(s(7));
-          box = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
-          at = 8;
-        }
-        std::string_view str = bytesFrom(at).substr(0, count);
-        text(tx, ty, str, hasBox ? &box : nullptr, options);
-        break;
-      }
-      case kPatBlt: patBlt(); break;
-      case kIntersectClipRect: intersectClip(); break;
-      case kStretchDib: {
+      default: break;
+    }
+  }
+
+  void lineTo() {
+    applyPen();
+    m_canvas.moveTo(x(m_dc.position.x), y(m_dc.position.y));
+    m_canvas.lineTo(x(s(1)), y(s(0)));
+    m_dc.position = {s(1), s(0)};
+  }
+
+  void createFont() {
+    FontObject f;
+    f.description.height = s(0);
+    f.description.width = s(1);
+    f.description.weight = s(4);
+    std::string_view rest = bytesFrom(5);
+    auto byteAt = [&](size_t i) { return i < rest.size() ? uint8_t(rest[i]) : uint8_t(0); };
+    f.description.italic = byteAt(0) != 0;
+    f.description.underline = byteAt(1) != 0;
+    f.description.strikeOut = byteAt(2) != 0;
+    std::string face;
+    for (size_t i = 8; i < rest.size() && i < 8 + 32 && rest[i] != '\0'; ++i) face += rest[i];
+    f.description.face = face;
+    create(f);
+  }
+
+  void createPalette() {
+    std::string_view rest = bytesFrom(0);
+    const size_t count = rest.size() >= 4 ? size_t(uint8_t(rest[2]) | (uint8_t(rest[3]) << 8)) : 0;
+    for (size_t i = 0; i < count && 4 + 4 * i + 3 < rest.size() && i < 256; ++i) {
+      m_palette.set(int(i), {uint8_t(rest[4 + 4 * i]), uint8_t(rest[5 + 4 * i]),
+                             uint8_t(rest[6 + 4 * i]), 0});
+    }
+    create(OtherObject{});
+  }
+
+  void selectObject() {
+    const size_t index = w(0);
+    if (index >= m_objects.size() || !m_objects[index]) return;
+    const Object& o = *m_objects[index];
+    if (auto* pen = std::get_if<PenObject>(&o)) m_dc.pen = *pen;
+    if (auto* brush = std::get_if<BrushObject>(&o)) m_dc.brush = *brush;
+    if (auto* font = std::get_if<FontObject>(&o)) {
+      m_dc.font = *font;
+      m_dc.hasFont = true;
+    }
+  }
+
+  void poly(uint16_t function) {
+    std::vector<Point> pts = points(1, w(0));
+    if (function == kPolyline) {
+      applyPen();
+      m_canvas.polyline(pts);
+    } else {
+      figure([&](Fill fill, bool) { m_canvas.polygon(pts, fill); });
+    }
+  }
+
+  void polyPolygon() {
+    const size_t n = w(0);
+    if (n == 0 || 1 + n > words()) return;
+    size_t at = 1 + n;
+    for (size_t i = 0; i < n && at < words(); ++i) {
+      const size_t count = w(1 + i);
+      std::vector<Point> pts = points(at, count);
+      figure([&](Fill fill, bool) { m_canvas.polygon(pts, fill); });
+      at += 2 * count;
+    }
+  }
+
+  void textOut() {
+    const size_t count = w(0);
+    const size_t strWords = (count + 1) / 2;
+    if (1 + strWords + 2 > words()) return;
+    std::string_view str = bytesFrom(1).substr(0, count);
+    text(s(1 + strWords + 1), s(1 + strWords), str, nullptr, 0);
+  }
+
+  void extTextOut() {
+    const int ty = s(0), tx = s(1);
+    const size_t count = w(2);
+    const unsigned options = w(3);
+    size_t at = 4;
+    Rect box;
+    const bool hasBox = options & 0x0006;
+    if (hasBox) {
+      const int l = x(s(4)), t = y(s(5)), r = x(s(6)), b = y(s(7));
+      box = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+      at = 8;
+    }
+    std::string_view str = bytesFrom(at).substr(0, count);
+    text(tx, ty, str, hasBox ? &box : nullptr, options);
+  }
+
+  // The four bitmap records differ only in where their parameters stand.
+  void dibRecord(uint16_t function) {
+    switch (function) {
+      case kStretchDib:
         // rop, usage, srcH, srcW, ySrc, xSrc, dstH, dstW, yDst, xDst, bitmap
-        if (words() <= 11) break;
+        if (words() <= 11) return;
         dib(bytesFrom(11), w(2) == 1, s(6), s(5), s(4), s(3), s(10), s(9), s(8), s(7), false);
         break;
-      }
-      case kDibStretchBlt: {
+      case kDibStretchBlt:
         // rop, srcH, srcW, ySrc, xSrc, dstH, dstW, yDst, xDst, bitmap
-        if (words() <= 10) break;
+        if (words() <= 10) return;
         dib(bytesFrom(10), false, s(5), s(4), s(3), s(2), s(9), s(8), s(7), s(6), false);
         break;
-      }
-      case kDibBitBlt: {
+      case kDibBitBlt:
         // rop, ySrc, xSrc, h, w, yDst, xDst, bitmap
-        if (words() <= 8) break;
+        if (words() <= 8) return;
         dib(bytesFrom(8), false, s(3), s(2), s(5), s(4), s(7), s(6), s(5), s(4), false);
         break;
-      }
-      case kSetDibToDev: {
+      case kSetDibToDev:
         // usage, scans, startScan, ySrc, xSrc, h, w, yDst, xDst, bitmap
-        if (words() <= 9) break;
+        if (words() <= 9) return;
         dib(bytesFrom(9), w(0) == 1, s(4), s(3), s(6), s(5), s(8), s(7), s(6), s(5), false);
         break;
-      }
-      default: break;  // records without a visible effect here
+      default: break;
     }
   }
 
