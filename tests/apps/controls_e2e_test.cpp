@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "apps/program_runner.h"
+#include "support/script_files.h"
 #include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 using mobi::test::runProgram;
 using mobi::test::TempDir;
@@ -16,19 +18,10 @@ namespace {
 
 const char* kOpen = "PROJEKTEIGENSCHAFTEN=640,480,1,Kurs,0,1,1";
 
-std::string alert(const std::string& text) {
-  return "msgbox icon=1 default=1 buttons=\" &OK \" text=\"" + text + "\" -> 1";
-}
+std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, " &OK "); }
 
 void writeScript(const TempDir& dir, const std::string& name, const Lines& lines) {
-  std::string script, index;
-  for (const std::string& line : lines) {
-    script += line + "\r\n";
-    if (!line.empty() && line[0] == '[')
-      index += line + "\r\n" + std::to_string(script.size()) + "\r\n";
-  }
-  dir.write(name, script);
-  dir.write(name.substr(0, name.rfind('.') + 1) + "INX", index);
+  mobi::test::writeScriptWithIndex(dir, name, lines);
 }
 
 // The sheet of a presentation: the window, then the lines, then the actions.

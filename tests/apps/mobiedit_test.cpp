@@ -26,9 +26,7 @@ namespace {
 
 const std::string kQuit = mobi::test::quitQuestionTrace();
 
-std::string alert(const std::string& text) {
-  return "msgbox icon=1 default=1 buttons=\" &OK \" text=\"" + text + "\" -> 1";
-}
+std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, " &OK "); }
 
 // A course of three main sheets and a sub-window sheet, with a menu.
 void writeCourse(const TempDir& dir) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "apps/program_runner.h"
+#include "support/script_files.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
@@ -23,16 +24,8 @@ std::string alert(const std::string& text, int icon = 1) {
 
 std::string error(const std::string& text) { return mobi::test::runtimeErrorTrace(text); }
 
-// A script with its label index, as the compiler writes them.
 void writeScript(const TempDir& dir, const std::string& name, const Lines& lines) {
-  std::string script, index;
-  for (const std::string& line : lines) {
-    script += line + "\r\n";
-    if (!line.empty() && line[0] == '[')
-      index += line + "\r\n" + std::to_string(script.size()) + "\r\n";
-  }
-  dir.write(name, script);
-  dir.write(name.substr(0, name.rfind('.') + 1) + "INX", index);
+  mobi::test::writeScriptWithIndex(dir, name, lines);
 }
 
 mobi::test::ProgramRun play(const TempDir& dir, const Lines& args, const std::string& input) {

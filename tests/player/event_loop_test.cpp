@@ -17,9 +17,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string alert(const std::string& text) {
-  return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
-}
+std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, "OK"); }
 
 const std::string kQuit = mobi::test::quitQuestionBox();
 

@@ -6,15 +6,14 @@
 #include "platform/picture_files.h"
 #include "player/presentation_window.h"
 #include "player/window_test_support.h"
+#include "support/trace_lines.h"
 
 using namespace mobi;
 using namespace mobi::test;
 
 namespace {
 
-std::string alert(const std::string& text) {
-  return "msgbox icon=1 default=1 buttons=\"OK\" text=\"" + text + "\" -> 1";
-}
+std::string alert(const std::string& text) { return mobi::test::oneButtonBoxTrace(text, "OK"); }
 
 }  // namespace
 
