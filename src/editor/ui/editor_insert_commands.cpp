@@ -12,12 +12,12 @@ namespace mobi::editor {
 
 namespace {
 
-// Every scrolling text of a sheet; a sheet holds one at most, but a file may bring more.
-std::vector<std::string> scrollingTexts(std::string_view content) {
-  std::vector<std::string> found;
+// The sheet without its scrolling text; a sheet holds one at most, but a file may bring more.
+std::string withoutScrollingTexts(std::string_view content) {
+  std::vector<std::string> kept;
   for (std::string_view r : splitRecords(content))
-    if (classifyRecord(r) == RecordKind::ScrollingText) found.emplace_back(r);
-  return found;
+    if (classifyRecord(r) != RecordKind::ScrollingText) kept.emplace_back(r);
+  return joinRecords(kept);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void Editor::insertText(InsertCommand command) {
   if (command == InsertCommand::ScrollingText) {
     // The new scrolling text takes the old one's place; undo brings back the sheet with the old.
     const std::string before = m_model.content(slot);
-    for (const std::string& old : scrollingTexts(before)) m_model.removeRecord(slot, old);
+    m_model.setContent(slot, withoutScrollingTexts(before));
     m_model.appendRecord(slot, *record);
     m_model.slot(slot).undoCopy = before;
   } else {
