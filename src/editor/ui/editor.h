@@ -108,8 +108,9 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   std::optional<platform::Event> nextSheetMouse(int slot, const std::optional<Figure>& shown);
   SheetPoint sheetPointOf(int slot, const platform::Event& event) const;
   void showXor(int slot, const XorUpdate& update);
-  // A render draws the sheet anew, so the selection's handles go back on it.
-  void showHandlesAfterRender(int slot);
+  // A render drew the sheet anew: the selection's handles go back on it, and the mouse reaches
+  // the sheet through the controls, which the edit view shows as pictures only.
+  void sheetRendered(int slot);
   int m_buttonsHeld = 0;        // the buttons down after the last mouse event of a sheet window
   int m_automationButtons = 0;  // an input file's press holds its button until its release
 

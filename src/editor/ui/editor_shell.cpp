@@ -506,7 +506,7 @@ void Editor::render(int slot, compiler::RenderMode mode) {
     flags.offsetY = -m_model.slot(slot).scrollY;
     runScript(result.scriptPath, flags);
     drawGrid(slot);
-    showHandlesAfterRender(slot);
+    sheetRendered(slot);
     w->canvas()->update();
   } else {
     player::RunFlags flags;

@@ -4,6 +4,7 @@
 // over the rendered sheet.
 
 #include <QRect>
+#include <QWidget>
 
 #include "editor/edit/object_drag.h"
 #include "editor/edit/sheet_edits.h"
@@ -49,7 +50,11 @@ void Editor::toggleHandles(int slot, std::string_view record) {
   if (!r.isEmpty()) w->canvas()->update(QRect(r.left, r.top, r.width(), r.height()));
 }
 
-void Editor::showHandlesAfterRender(int slot) {
+void Editor::sheetRendered(int slot) {
+  if (SheetWindow* w = m_frame ? m_frame->sheet(slot) : nullptr) {
+    for (QWidget* control : w->canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      control->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   if (slot == m_model.currentSlot() && !m_model.selection().empty())
     toggleHandles(slot, m_model.selection());
 }
