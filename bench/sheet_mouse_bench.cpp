@@ -103,6 +103,7 @@ class Silent : public mobi::MessageSink {
   int showMessage(const mobi::Message&) override { return 1; }
 };
 
+// Argument 1: the whole way; 0: without the render compile and the interpreter's run.
 void BM_MoveReleaseToRepaintedWindow(benchmark::State& state) {
   SheetWindowFixture window;
   const fs::path temp =
@@ -124,6 +125,12 @@ void BM_MoveReleaseToRepaintedWindow(benchmark::State& state) {
     mobi::DragResult moved = drag->finish({550 + d, 400 + d});
     mobi::storeEditedRecord(model, slot, record, moved.record);
     record = moved.record;
+    if (state.range(0) == 0) {
+      // The editor's own share alone: the record and the handles, the render left out.
+      mobi::editor::xorHandles(window.canvas.image(), record, {0, 0});
+      window.canvas.repaint();
+      continue;
+    }
     auto result = mobi::compiler::renderCompile(
         model.content(slot), mobi::compiler::RenderMode::EditView, "", temp.string(), feedback);
     window.canvas.image().fill(0xFFFFFF);
@@ -140,7 +147,7 @@ void BM_MoveReleaseToRepaintedWindow(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(temp, ec);
 }
-BENCHMARK(BM_MoveReleaseToRepaintedWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveReleaseToRepaintedWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
