@@ -52,10 +52,10 @@ std::string quoted(const std::string& record) {
 }
 
 // The records as the trace writes a sheet: the separator as \x03.
-std::string sheetLine(const Lines& list) {
+std::string sheetLine(const Lines& list, int slot = 1) {
   std::string out;
   for (const std::string& r : list) out += (out.empty() ? "" : "\\x03") + quoted(r);
-  return "sheet 1 \"" + out + "\"";
+  return "sheet " + std::to_string(slot) + " \"" + out + "\"";
 }
 
 std::string selectionLine(const std::string& record) {
@@ -300,6 +300,19 @@ TEST(SheetMouse, AnyButtonButTheLeftCancelsPointSetting) {
   // Nothing was inserted and the selection stayed.
   EXPECT_EQ(only(run.trace, {"sheet 1", "selection"}),
             (Lines{sheetLine({kWhite, kMain, box}), selectionLine(box)}));
+}
+
+TEST(SheetMouse, ActivatingAnotherSheetWindowEndsPointSettingThere) {
+  TempDir dir;
+  auto run = mobi::test::runEditorIn(dir, kNewSheet + kNewSheet +
+                                              "menu \"&Objekte|&Rechteck\"\nmouse 10 10\n"
+                                              "activate 1\nmouse 30 30\nmouse 60 60\n");
+  EXPECT_EQ(only(run.trace, {"points", "sheetwindow 1 active"}),
+            (Lines{"sheetwindow 1 active", "points 0 10 10 10 10 cancelled"}));
+  // The click in the other window is that window's own: it selects nothing there, and neither
+  // sheet gains a record.
+  EXPECT_EQ(only(run.trace, {"sheet 1", "sheet 2"}),
+            (Lines{sheetLine({kWhite, kMain}), sheetLine({kWhite, kMain}, 2)}));
 }
 
 TEST(SheetMouse, TheTextDialogsPlaceTheirObjectsWithPointSetting) {

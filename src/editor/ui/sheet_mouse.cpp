@@ -83,7 +83,8 @@ std::optional<platform::Event> Editor::nextSheetMouse(int slot,
   using platform::EventKind;
   platform::EventQueue& queue = platform::EventQueue::instance();
   for (;;) {
-    if (!m_model.slot(slot).hasWindow) return std::nullopt;
+    // Another sheet window made active ends the interaction too.
+    if (!m_model.slot(slot).hasWindow || m_model.currentSlot() != slot) return std::nullopt;
     if (m_dirty.count(slot)) {
       // The sheet was drawn anew (a scroll, a new size): the figure goes back on it.
       renderPending();
@@ -97,6 +98,12 @@ std::optional<platform::Event> Editor::nextSheetMouse(int slot,
       case EventKind::MouseUp:
       case EventKind::MouseMove:
         m_buttonsHeld = e->buttons;
+        if (m_model.currentSlot() != slot) {
+          // The press went to another sheet window, which became the active one: it is that
+          // window's press.
+          queue.post(*e);
+          return std::nullopt;
+        }
         if (e->window == slot) return e;
         break;
       case EventKind::Close:
