@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/editor_runner.h"
 #include "apps/program_runner.h"
 #include "apps/sheet_records.h"
 #include "support/temp_dir.h"
@@ -31,17 +32,7 @@ const std::string kProjectChanged =
 // The editor in the directory, its settings file and temporary files kept there as well.
 mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {},
                             Lines options = {}) {
-  std::filesystem::create_directories(dir.path() / "tmp");
-  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
-  // The recovery journals of the run stay in the directory too.
-  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
-  Lines args = {"--virtual-time", "--settings", (dir.path() / "MOBIEDIT.CFG").string()};
-  args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(), files.begin(), files.end());
-  auto run = runProgram("MOBIEDIT.EXE", dir.str(), args, input);
-  // TEMP names a directory that goes with this test; the next one must not inherit it.
-  unsetenv("TEMP");
-  return run;
+  return mobi::test::runEditorIn(dir, input, std::move(files), std::move(options));
 }
 
 bool has(const Lines& trace, const std::string& line) {

@@ -51,6 +51,9 @@ std::string_view ObjectDrag::prompt() const {
 
 ObjectCoordinates ObjectDrag::coordinatesAt(SheetPoint mouse) const {
   SheetPoint snapped = snapPoint(mouse, m_gridStep);
+  // Until the pointer leaves the press position the object stays as it is: a click on a handle
+  // would otherwise pull the corner onto the click, or flatten an ellipse grabbed at its side.
+  if (snapped == m_snappedPress) return m_start;
   if (resizing()) return resizedCoordinates(m_start, m_handle, snapped);
   return movedCoordinates(m_start, 1LL * snapped.x - m_snappedPress.x,
                           1LL * snapped.y - m_snappedPress.y);

@@ -140,6 +140,9 @@ XorUpdate PointSetting::release(MouseButtons held, SheetPoint at) {
 }
 
 XorUpdate PointSetting::move(MouseButtons held, SheetPoint at) {
+  // A pointer moving with no button down shows that the buttons held at the start are up, even
+  // when their release went to another window.
+  if (m_phase == Phase::AwaitNoButton && held == kNoButton) m_phase = Phase::AwaitFirstPress;
   if (m_phase != Phase::Following || held != kNoButton) return {};
   m_current = snapPoint(at, m_gridStep);
   std::optional<Figure> band = rubberBand(m_mode, m_first, m_current, m_moveObject);

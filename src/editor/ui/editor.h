@@ -5,11 +5,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "compiler/compile_feedback.h"
 #include "compiler/render_compile.h"
+#include "editor/edit/insert_commands.h"
+#include "editor/edit/point_setting.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/recovery_journal.h"
 #include "editor/model/sheet_model.h"
@@ -86,12 +89,37 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
 
   bool deliver(const platform::InputAction& action);
 
+  // Placing and editing objects with the mouse (sheet_mouse.cpp, editor_insert_commands.cpp).
+  void toggleHandles(int slot, std::string_view record) override;
+  // Point setting on the current sheet: a loop of its own until the author sets the points or
+  // cancels; traced as "points ...".
+  PointResult setPoints(PointMode mode);
+  template <InsertCommand C>
+  void insertCommand() {
+    insertObject(C);
+  }
+
  private:
+  void insertObject(InsertCommand command);
+  void insertText(InsertCommand command);
+  // Moves or resizes the selection from a left press until the button is released.
+  void dragSelection(int slot, SheetPoint press);
+  // The next mouse event of the sheet window inside point setting or dragging; nothing when the
+  // interaction must end (the event that ends it stays queued for the main loop).
+  std::optional<platform::Event> nextSheetMouse(int slot, const std::optional<Figure>& shown);
+  SheetPoint sheetPointOf(int slot, const platform::Event& event) const;
+  void showXor(int slot, const XorUpdate& update);
+  // A render drew the sheet anew: the selection's handles go back on it, and the mouse reaches
+  // the sheet through the controls, which the edit view shows as pictures only.
+  void sheetRendered(int slot);
+  int m_buttonsHeld = 0;        // the buttons down after the last mouse event of a sheet window
+  int m_automationButtons = 0;  // an input file's press holds its button until its release
+
   void startUp();
   void shutDown();
   void route(const platform::Event& event);
-  // Mouse input on a sheet window: selection, moving and the object pop-up menu come with
-  // placing and editing objects.
+  // Mouse input on a sheet window (sheet_mouse.cpp): selecting, moving and resizing with the
+  // left button; the right button opens the object menu.
   void sheetMouse(const platform::Event& event);
   void applyEnabling();
   void traceChanges();

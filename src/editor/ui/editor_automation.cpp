@@ -103,20 +103,24 @@ bool Editor::deliver(const InputAction& a) {
     }
     case T::PointerPress:
       if (current == 0) return false;
+      // The button stays down for the moves until its release, as in a real drag.
+      m_automationButtons = a.buttons;
       post(platform::EventKind::MouseDown, current, a, a.buttons);
       return true;
     case T::PointerRelease:
       if (current == 0) return false;
+      m_automationButtons = 0;
       post(platform::EventKind::MouseUp, current, a, 0);
       return true;
     case T::Mouse:
       if (current == 0) return false;
+      m_automationButtons = 0;
       post(platform::EventKind::MouseDown, current, a, a.buttons);
       post(platform::EventKind::MouseUp, current, a, 0);
       return true;
     case T::Move:
       if (current == 0) return false;
-      post(platform::EventKind::MouseMove, current, a, 0);
+      post(platform::EventKind::MouseMove, current, a, m_automationButtons);
       return true;
     case T::Activate: {
       SheetWindow* w = m_frame->sheet(a.number);

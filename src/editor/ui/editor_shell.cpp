@@ -336,8 +336,6 @@ void Editor::route(const platform::Event& e) {
   }
 }
 
-void Editor::sheetMouse(const platform::Event&) {}
-
 void Editor::requestQuit() {
   if (showMessage(quitMessage(m_programTitle)) != kButtonYes) return;
   // The project prompt and every sheet's own; "Abbruch" in any keeps the editor running.
@@ -508,6 +506,7 @@ void Editor::render(int slot, compiler::RenderMode mode) {
     flags.offsetY = -m_model.slot(slot).scrollY;
     runScript(result.scriptPath, flags);
     drawGrid(slot);
+    sheetRendered(slot);
     w->canvas()->update();
   } else {
     player::RunFlags flags;

@@ -101,18 +101,15 @@ SheetWindow::SheetWindow(int slot, FrameCallbacks& callbacks) : m_slot(slot) {
   m_vbar = new QScrollBar(Qt::Vertical, body);
   m_hbar = new QScrollBar(Qt::Horizontal, body);
   for (QScrollBar* scrollBar : {m_vbar, m_hbar}) {
-    scrollBar->setRange(0, kScrollLimit);
-    scrollBar->setSingleStep(kScrollLine);
-    scrollBar->setPageStep(kScrollPage);
+    scrollBar->setRange(0, kScrollBarLimit);
+    scrollBar->setSingleStep(1);
+    scrollBar->setPageStep(kScrollBarPage);
     bool vertical = scrollBar == m_vbar;
     QObject::connect(scrollBar, &QScrollBar::valueChanged, scrollBar,
-                     [this, &callbacks, vertical](int v) {
+                     [this, &callbacks, vertical](int position) {
                        // Offsets move in steps of 2 pixels, the thumb included.
-                       if (v % 2 != 0) {
-                         bar(vertical)->setValue(v - 1);
-                         return;
-                       }
-                       if (callbacks.scrolled) callbacks.scrolled(m_slot, vertical, v);
+                       if (callbacks.scrolled)
+                         callbacks.scrolled(m_slot, vertical, position * kPixelsPerScrollPosition);
                      });
   }
   grid->addWidget(m_canvas, 0, 0);

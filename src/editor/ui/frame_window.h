@@ -50,10 +50,11 @@ class SheetCanvas : public QWidget {
   platform::PixelImage m_image;
 };
 
-// Scroll offsets run from 0 to 2000 pixels in steps of 2, a page being 20.
-inline constexpr int kScrollLimit = 2000;
-inline constexpr int kScrollLine = 2;
-inline constexpr int kScrollPage = 20;
+// A scroll bar's position counts steps of 2 pixels: positions 0 to 1000 for offsets 0 to 2000,
+// a line being one position and a page ten.
+inline constexpr int kScrollBarLimit = 1000;
+inline constexpr int kPixelsPerScrollPosition = 2;
+inline constexpr int kScrollBarPage = 10;
 
 class SheetWindow : public QMdiSubWindow {
  public:

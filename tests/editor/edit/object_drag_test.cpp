@@ -63,6 +63,11 @@ TEST(ObjectDrag, AClickWithoutMovingChangesNothing) {
             (DragResult{"BOX=010,20,110,70,255", false}));
   // Within the grid step the snapped difference stays zero.
   EXPECT_FALSE(drag("BOX=10,20,110,70,255", {60, 20}, {63, 22}, 10).changed);
+  // A click near a handle leaves the corner where it was, and an ellipse keeps its radii.
+  EXPECT_FALSE(drag("BOX=10,20,110,70,255", {12, 21}, {12, 21}).changed);
+  EXPECT_FALSE(drag("CIRCLE=100,100,30,20,0", {130, 100}, {130, 100}).changed);
+  EXPECT_EQ(drag("CIRCLE=100,100,30,20,0", {130, 100}, {140, 110}).record,
+            "CIRCLE=100,100,40,10,0");
   EXPECT_FALSE(ObjectDrag::begin("WAIT_TIME(2)", {0, 0}, 0));
   EXPECT_FALSE(ObjectDrag::begin("Hintergrund=1,16777215,0,0", {0, 0}, 0));
 }

@@ -101,6 +101,12 @@ TEST(PointSetting, WaitsUntilNoButtonIsHeldBeforeTheFirstPress) {
   click(s, {10, 10});
   click(s, {20, 20});
   EXPECT_EQ(s.result(), (PointResult{PointMode::Rectangle, 10, 10, 20, 20, true}));
+  // A release that went elsewhere: the pointer moving with no button down ends the wait.
+  PointSetting lost(PointMode::Line, 0, kLeftButton);
+  lost.move(kNoButton, {3, 3});
+  click(lost, {10, 10});
+  click(lost, {20, 20});
+  EXPECT_EQ(lost.result(), (PointResult{PointMode::Line, 10, 10, 20, 20, true}));
 }
 
 TEST(PointSetting, TheRubberBandIsErasedBeforeItMoves) {
