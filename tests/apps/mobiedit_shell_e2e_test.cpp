@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/editor_run.h"
 #include "apps/program_runner.h"
 #include "apps/sheet_records.h"
 #include "support/temp_dir.h"
@@ -28,20 +29,9 @@ const std::string kProjectChanged =
     "msgbox icon=3 default=1 buttons=\" &Ja | &Nein | &Abbruch \" text=\"Sie haben das aktuelle "
     "Projekt ver\xC3\xA4ndert|m\xC3\xB6\x63hten Sie die \xC3\x84nderungen speichern ?\" -> ";
 
-// The editor in the directory, its settings file and temporary files kept there as well.
 mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {},
                             Lines options = {}) {
-  std::filesystem::create_directories(dir.path() / "tmp");
-  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
-  // The recovery journals of the run stay in the directory too.
-  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
-  Lines args = {"--virtual-time", "--settings", (dir.path() / "MOBIEDIT.CFG").string()};
-  args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(), files.begin(), files.end());
-  auto run = runProgram("MOBIEDIT.EXE", dir.str(), args, input);
-  // TEMP names a directory that goes with this test; the next one must not inherit it.
-  unsetenv("TEMP");
-  return run;
+  return mobi::test::runEditorIn(dir, input, std::move(files), std::move(options));
 }
 
 bool has(const Lines& trace, const std::string& line) {
@@ -58,14 +48,8 @@ size_t count(const Lines& trace, const std::string& prefix) {
                        [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
-// Lines that start with one of the prefixes, in order.
 Lines only(const Lines& trace, const Lines& prefixes) {
-  Lines out;
-  for (const std::string& l : trace)
-    if (std::any_of(prefixes.begin(), prefixes.end(),
-                    [&](const std::string& p) { return l.starts_with(p); }))
-      out.push_back(l);
-  return out;
+  return mobi::test::linesStartingWith(trace, prefixes);
 }
 
 }  // namespace
