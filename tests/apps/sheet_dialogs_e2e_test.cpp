@@ -66,6 +66,11 @@ TEST(SheetDialogsEndToEnd, TheMenuEntriesWriteTheirRecords) {
            "choose \"Sprungmarke\" \"[Intro]\"\n" + kEinfuegen +
            "menu \"Aktionen|&Sprung einf\xC3\xBCgen...\"\nchoose \"Sprungmarke\" #1\n" + kEinfuegen,
        {kWhite, kMain, "[Intro]", "GOTO(Intro)", "GOTO(ENDE)"}},
+      {"a label of 10 000 characters and a jump to it",
+       typed(label, std::string(10000, 'x')) + "menu \"Aktionen|&Sprung einf\xC3\xBCgen...\"\n" +
+           "choose \"Sprungmarke\" #2\n" + kEinfuegen,
+       {kWhite, kMain, "[" + std::string(10000, 'x') + "]",
+        "GOTO(" + std::string(10000, 'x') + ")"}},
       {"F\xC3\xA4"
        "cher with red after an earlier transition",
        "menu \"Aktionen|&Ausblendung...\"\nchoose \"Effekt\" \"Farbverlauf\"\n" +
@@ -86,6 +91,22 @@ TEST(SheetDialogsEndToEnd, TheMenuEntriesWriteTheirRecords) {
     EXPECT_EQ(lastSheet(run.trace, 1), quoted(c.records)) << c.name << "\n" << run.output;
     EXPECT_EQ(linesStartingWith(run.trace, {"ignored"}), Lines{}) << c.name;
   }
+}
+
+TEST(SheetDialogsEndToEnd, TheGridIsSavedInTheSettings) {
+  TempDir dir;
+  // The colour is taken at once: the cancelled second dialog keeps it.
+  auto run = runEditorIn(dir, std::string(kNewSheet) +
+                                  "menu \"&Bearbeiten|&Gitter...\"\nclick \"Raster &10x10\"\n"
+                                  "click \"&OK\"\nmenu \"&Bearbeiten|&Gitter...\"\n"
+                                  "click \"&Farbe\"\ncolour 255\nclick \"&Abbruch\"\n"
+                                  "menu \"&Datei|&Ende\"\nanswer 1\n");
+  EXPECT_EQ(linesStartingWith(run.trace, {"colour", "render"}),
+            (Lines{"render 1 edit", "render 1 edit", "colour 8421504 -> 255", "render 1 edit"}));
+  EXPECT_EQ(
+      dir.read("MOBIEDIT.CFG"),
+      "ZEP-FILEFORMAT\r\nVERSION 1.0\r\n0\r\nPROJEKT\r\n2\r\nNONAME.PRJ\r\n\r\nRASTER\r\n2\r\n"
+      "255\r\n2\r\nEOF\r\n0\r\n");
 }
 
 TEST(SheetDialogsEndToEnd, TheProjectDialogsChangeTheProjectList) {
