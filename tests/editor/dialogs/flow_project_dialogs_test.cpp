@@ -201,20 +201,22 @@ TEST_F(ProjectDialogs, ProjectWindowLoadsAndAddsSheets) {
       "choose \"\" #1\nclick \"L&aden\"\nchoose \"\" #2\nclick \"L&aden\"\n"
       "click \"&Neu\"\nfile \"" +
       fresh + "\"\nclick \"&Neu\"\nfile \"" + a +
-      "\"\n"
-      "click \"&OK\"\n");
+      "\"\nclick \"&l\xC3\xB6schen\"\nclick \"&Neu\"\nfile \"" + a + "\"\nclick \"&OK\"\n");
   // "L&aden" opened the first; the missing one gave message 16.
-  ASSERT_EQ(messages.shown.size(), 1u);
+  ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].text, "konnte Datei nicht finden|" + missing);
   ASSERT_EQ(view.titles.size(), 2u);
   EXPECT_EQ(view.titles[0], a);
   // "&Neu": a new sheet window whose file exists at once and joins the list; a path the list
-  // has already is only selected.
+  // has already is only selected (and "&löschen" takes it out); a sheet open under the path
+  // joins as it is, its file untouched.
   EXPECT_EQ(model.slot(2).title, fresh);
   EXPECT_TRUE(std::filesystem::exists(fresh));
   EXPECT_FALSE(model.isChanged(2));
   EXPECT_EQ(model.content(mobi::kProjectSlot),
-            records({a, missing, fresh}) + S + "PROJEKTEIGENSCHAFTEN=0,0,0,NONAME,1,0,0" + S + S);
+            records({missing, fresh, a}) + S + "PROJEKTEIGENSCHAFTEN=0,0,0,NONAME,1,0,0" + S + S);
+  EXPECT_EQ(dir.read("A.BLT"), records({"Hintergrund=1,255,0,0", "WINEIGENSCHAFTEN=0,0"}));
+  EXPECT_EQ(model.openSheetCount(), 2);
 }
 
 }  // namespace

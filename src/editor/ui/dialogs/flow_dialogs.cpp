@@ -39,6 +39,8 @@ std::string insertFromList(QWidget* parent, std::string_view title, std::string_
     if (item && item->isSelected()) record = recordFor(list->currentRow());
     dialog.accept();
   });
+  // A double click inserts the entry as "&Einfügen" would.
+  QObject::connect(list, &QListWidget::itemDoubleClicked, insert, &QPushButton::click);
   if (platform::runDialog(dialog) != QDialog::Accepted) return {};
   return record;
 }

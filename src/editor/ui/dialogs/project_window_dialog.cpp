@@ -24,6 +24,12 @@ int addNewSheet(SheetModel& model, std::vector<std::string>& items) {
   if (isBlank(path)) return -1;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i] == path) return static_cast<int>(i);
+  // A sheet open under that name joins the project as it is: writing a new sheet over its file
+  // would leave the window and the file telling different stories.
+  if (model.findSheetWindow(path) != 0) {
+    items.push_back(path);
+    return static_cast<int>(items.size()) - 1;
+  }
   const int slot = model.newSheet();
   if (slot == 0) return -1;
   if (model.writeSheet(slot, path) != FileResult::Ok) {
