@@ -93,6 +93,16 @@ TEST(SheetDialogsEndToEnd, TheMenuEntriesWriteTheirRecords) {
   }
 }
 
+TEST(SheetDialogsEndToEnd, AWaitClearsTheSelectionEvenWhenItInsertsNothing) {
+  TempDir dir;
+  // The confirmed window properties are the selection; the wait of 0 inserts nothing.
+  auto run = runEditorIn(dir, std::string(kNewSheet) +
+                                  "menu \"&Formular|&Fenstereigenschaften...\"\nclick \"&OK\"\n"
+                                  "menu \"Aktionen|&Warten...\"\ntype \"\" \"0\"\nclick \"&OK\"\n");
+  EXPECT_EQ(linesStartingWith(run.trace, {"selection"}),
+            (Lines{"selection 1 \"WINEIGENSCHAFTEN=0,0\"", "selection 1 \"\""}));
+}
+
 TEST(SheetDialogsEndToEnd, TheGridIsSavedInTheSettings) {
   TempDir dir;
   // The colour is taken at once: the cancelled second dialog keeps it.
