@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,10 +68,11 @@ bool runBackgroundDialog(QWidget* parent, SheetModel& model, int slot) {
   auto* centre = new QCheckBox(q("&mitte"));
   auto* tile = new QCheckBox(q("&kacheln"));
   auto* define = plainButton("&definieren");
-  auto* fileName = new QLabel;
-  fileName->setMinimumWidth(180);
-  fileName->setWordWrap(true);
-  platform::setDialogValueKey(*fileName, "Datei");
+  // A read-only line shows a path of any length without widening the dialog.
+  auto* fileName = new QLineEdit;
+  fileName->setReadOnly(true);
+  fileName->setMinimumWidth(200);
+  platform::setDialogLabel(*fileName, "Datei");
   graphicLeft->addWidget(graphicChoice);
   graphicLeft->addWidget(centre);
   graphicLeft->addWidget(tile);
@@ -97,6 +99,7 @@ bool runBackgroundDialog(QWidget* parent, SheetModel& model, int slot) {
     showSwatchColour(fromSwatch, state.gradientFrom);
     showSwatchColour(toSwatch, state.gradientTo);
     fileName->setText(q(state.file));
+    fileName->setCursorPosition(0);
   };
   // The preview changes only with the file: reading the picture again at each click would
   // make the buttons slow on big pictures.
