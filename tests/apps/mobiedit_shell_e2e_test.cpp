@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "apps/editor_runner.h"
+#include "apps/editor_run.h"
 #include "apps/program_runner.h"
 #include "apps/sheet_records.h"
 #include "support/temp_dir.h"
@@ -29,7 +29,6 @@ const std::string kProjectChanged =
     "msgbox icon=3 default=1 buttons=\" &Ja | &Nein | &Abbruch \" text=\"Sie haben das aktuelle "
     "Projekt ver\xC3\xA4ndert|m\xC3\xB6\x63hten Sie die \xC3\x84nderungen speichern ?\" -> ";
 
-// The editor in the directory, its settings file and temporary files kept there as well.
 mobi::test::ProgramRun edit(const TempDir& dir, const std::string& input, Lines files = {},
                             Lines options = {}) {
   return mobi::test::runEditorIn(dir, input, std::move(files), std::move(options));
@@ -49,14 +48,8 @@ size_t count(const Lines& trace, const std::string& prefix) {
                        [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
-// Lines that start with one of the prefixes, in order.
 Lines only(const Lines& trace, const Lines& prefixes) {
-  Lines out;
-  for (const std::string& l : trace)
-    if (std::any_of(prefixes.begin(), prefixes.end(),
-                    [&](const std::string& p) { return l.starts_with(p); }))
-      out.push_back(l);
-  return out;
+  return mobi::test::linesStartingWith(trace, prefixes);
 }
 
 }  // namespace

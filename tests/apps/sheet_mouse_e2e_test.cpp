@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/editor_runner.h"
+#include "apps/editor_run.h"
 #include "apps/sheet_records.h"
 #include "support/temp_dir.h"
 

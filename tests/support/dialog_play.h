@@ -39,6 +39,14 @@ inline std::vector<std::string> playDialogs(const std::string& input,
   return lines;
 }
 
+// The same for a dialog that must close before the input is used up.
+inline std::vector<std::string> playDialogsToTheEnd(const std::string& input,
+                                                    const std::function<void()>& call) {
+  std::vector<std::string> lines = playDialogs(input, call);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "input exhausted"), 0) << input;
+  return lines;
+}
+
 // Whether the trace holds this line.
 inline bool traced(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

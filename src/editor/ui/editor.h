@@ -11,6 +11,7 @@
 
 #include "compiler/compile_feedback.h"
 #include "compiler/render_compile.h"
+#include "editor/edit/flow_records.h"
 #include "editor/edit/insert_commands.h"
 #include "editor/edit/point_setting.h"
 #include "editor/model/editor_settings.h"
@@ -84,6 +85,17 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void waitCommand();
   void jumpLabelCommand();
   void projectAssistantCommand();
+  // The sheet settings, the jump and transition lists and the project dialogs
+  // (editor_sheet_commands.cpp).
+  void gridCommand();
+  void windowPropertiesCommand();
+  void runOrderCommand();
+  void backgroundCommand();
+  void coloursCommand();
+  void jumpCommand();
+  void transitionCommand();
+  void projectWindowCommand();
+  void projectPropertiesCommand();
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 
@@ -172,6 +184,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   RecoveryJournal m_journal;
   std::array<std::string, kSlotCount + 1> m_journaled{};
   std::array<bool, kSlotCount + 1> m_hasJournal{};
+  // The colours of the last transition inserted, for the effects that do not ask for them.
+  TransitionColours m_lastTransition;
 };
 
 }  // namespace mobi::editor

@@ -39,6 +39,8 @@ void appendTypedFlowRecord(SheetModel& model, const std::string& title, const st
   if (slot == 0) return;
   std::string typed = platform::inputBox(title, prompt, "");
   appendFlowRecord(model, slot, recordFor(typed));
+  // The selection goes also when nothing was inserted.
+  model.select({});
   model.view().repaint(slot);
 }
 
