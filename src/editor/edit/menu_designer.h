@@ -28,14 +28,14 @@ std::string designerColumnHeader();
 // What a button did: Beep asks the window for the warning beep.
 enum class DesignerResult { Done, Beep };
 
-// The menu as the preview beside the grid shows it: titles with their entries ("- " removed).
-// Entries above the first title gather under a title without text.
-struct MenuPreviewTitle {
-  std::string title;
-  std::vector<std::string> entries;
-  bool operator==(const MenuPreviewTitle&) const = default;
+// The menu as the player will build it from the compiled record: the texts of its menu slots
+// (each title after the first behind an empty slot that closes the menu before it, entries
+// without their "- ", texts cut at a "{") and, for each row, the slot it fills.
+struct MenuSlots {
+  std::vector<std::string> texts;
+  std::vector<int> slotOfRow;
 };
-std::vector<MenuPreviewTitle> menuPreview(const std::vector<MenuRow>& rows);
+MenuSlots menuSlots(const std::vector<MenuRow>& rows);
 
 class MenuDesigner {
  public:

@@ -80,6 +80,7 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void waitCommand();
   void jumpLabelCommand();
   void projectAssistantCommand();
+  void menuDesignerCommand();
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 

@@ -72,7 +72,7 @@ constexpr CommandHandler kHandlers[] = {
     {Command::ListBox, &Editor::notYetBuilt},
     {Command::ComboBox, &Editor::notYetBuilt},
     {Command::ActionField, &Editor::notYetBuilt},
-    {Command::MenuDesigner, &Editor::notYetBuilt},
+    {Command::MenuDesigner, &Editor::menuDesignerCommand},
     {Command::GraphicOwnSize, &Editor::notYetBuilt},
     {Command::GraphicFreeSize, &Editor::notYetBuilt},
     {Command::Video, &Editor::notYetBuilt},
