@@ -212,6 +212,7 @@ bool editCell(QDialog& dialog, const InputAction& a) {
   table->setFocus();
   table->setCurrentIndex(index);
   if (a.cancel) return true;
+  if (!(index.flags() & Qt::ItemIsEditable)) return false;
   table->edit(index);
   QLineEdit* editor = nullptr;
   for (QLineEdit* e : table->viewport()->findChildren<QLineEdit*>())
