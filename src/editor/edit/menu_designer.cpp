@@ -14,6 +14,10 @@ bool isEntry(std::string_view text) { return text.substr(0, 2) == kEntryMark; }
 
 }  // namespace
 
+bool isMenuRowText(std::string_view text) {
+  return text.find('{') == std::string_view::npos && text.find("}|") == std::string_view::npos;
+}
+
 std::string designerTitle() { return fromUtf8("Menü-Designer"); }
 std::string designerColumnHeader() { return fromUtf8(" Menü"); }
 
@@ -105,7 +109,7 @@ DesignerResult MenuDesigner::down() {
 DesignerResult MenuDesigner::place(std::string_view typed, int before) {
   std::string_view text = typed.substr(0, kMenuRowTextLimit);
   int count = rowCount();
-  if (isBlank(text) || count >= kMenuRowLimit) return DesignerResult::Beep;
+  if (isBlank(text) || !isMenuRowText(text) || count >= kMenuRowLimit) return DesignerResult::Beep;
   // The new row becomes an entry when it joins the entries around it: below the last row, or
   // in front of the active one.
   int neighbour = before > 0 ? before : count;

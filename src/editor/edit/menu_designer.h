@@ -21,6 +21,9 @@ inline constexpr std::string_view kDesignerHelp = "Menuedesigner";
 inline constexpr size_t kMenuRowTextLimit = 255;
 // The action list beside the grid holds this many rows.
 inline constexpr int kMenuRowLimit = 1000;
+// Whether a row may hold the text: the record opens a row's action at its first "{" and ends the
+// row at "}|", so neither can stand in a text.
+bool isMenuRowText(std::string_view text);
 // The window's title and the header cell over the grid's one column (Windows-1252).
 std::string designerTitle();
 std::string designerColumnHeader();

@@ -94,6 +94,10 @@ TEST(MenuDesignerDialog, ButtonsAndTheGridBuildTheMenuRecord) {
        "MENU=", 1},
       {"a cell typed in place counts", neuEnde, "cell 1 \"_Projekt\"\nclick \"OK\"\n",
        "MENU=_Projekt{}|- Neu{1,}|- Ende{6,}|", 0},
+      {"a brace, which would open the action, is not taken", "MENU=Datei{}|",
+       "type \"Bezeichnung:\" \"Hilfe {F1}\"\nclick \"hinzuf\xC3\xBCgen\"\n"
+       "cell 1 \"A}|B\"\nclick \"OK\"\n",
+       "MENU=Datei{}|", 1},
       {"an entry with an action", "MENU=Datei{}|- Ende{}|",
        "row 2\nclick \"Aktion definieren\"\nchoose \"Aktion definieren\" \"Programmende\"\n"
        "click \"&OK\"\nclick \"OK\"\n",

@@ -132,6 +132,8 @@ TEST_F(MenuDesignerTest, AddBelowAnEntryMakesAnEntryBelowATitleATitle) {
   EXPECT_EQ(d.right(), DesignerResult::Done);      // and on an entry changes nothing
   EXPECT_EQ(d.add("Ende"), DesignerResult::Done);  // below an entry: an entry
   EXPECT_EQ(d.add("   "), DesignerResult::Beep);
+  EXPECT_EQ(d.add("Hilfe {F1}"), DesignerResult::Beep);  // "{" would open the row's action
+  EXPECT_EQ(d.add("A}|B"), DesignerResult::Beep);        // "}|" would end the row
   grid.activate(1, 1);
   EXPECT_EQ(d.left(), DesignerResult::Done);           // "<" on a title changes nothing
   EXPECT_EQ(d.insert("Start"), DesignerResult::Done);  // before a title: a title

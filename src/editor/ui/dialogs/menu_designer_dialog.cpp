@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <exception>
 
@@ -93,15 +94,28 @@ class TableMenuGrid : public MenuGrid {
   QTableWidget& m_table;
 };
 
-// Typing in a cell stops where a row's text ends.
+// The text field and the cells take what a row can hold: no "{" and no "}|", and typing stops
+// where a row's text ends.
+class RowTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return isMenuRowText(cp(input)) ? Acceptable : Invalid;
+  }
+};
+
+void limitToRowText(QLineEdit& field) {
+  field.setMaxLength(static_cast<int>(kMenuRowTextLimit));
+  field.setValidator(new RowTextValidator(&field));
+}
+
 class RowTextDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-      line->setMaxLength(static_cast<int>(kMenuRowTextLimit));
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) limitToRowText(*line);
     return editor;
   }
 };
@@ -153,7 +167,7 @@ void runMenuDesigner(QWidget* parent, SheetModel& model, const ProjectSheets& sh
   auto* nameRow = new QHBoxLayout;
   auto* nameLabel = new QLabel(q("Bezeichnung:"));
   auto* name = new QLineEdit;
-  name->setMaxLength(static_cast<int>(kMenuRowTextLimit));
+  limitToRowText(*name);
   nameLabel->setBuddy(name);
   nameRow->addWidget(nameLabel);
   nameRow->addWidget(name, 1);
