@@ -76,11 +76,11 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void infoCommand();
   void extrasCommand();
   void aboutCommand();
+  void menuDesignerCommand();  // editor_menu_command.cpp
   void insertActionCommand();
   void waitCommand();
   void jumpLabelCommand();
   void projectAssistantCommand();
-  void menuDesignerCommand();
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 
