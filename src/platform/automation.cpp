@@ -283,6 +283,11 @@ bool Automation::parse(const std::string& text, std::string& error) {
       // Without a text the row only becomes the active one.
       a.cancel = argc == 1;
       if (argc == 2) a.text = fromUtf8(w[2]);
+    } else if (verb == "row") {
+      // The grid's row only becomes the active one, as `cell <row>` without a text.
+      a.type = InputAction::Type::Cell;
+      a.cancel = true;
+      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: row <n>");
     } else if (verb == "clipboard") {
       a.type = InputAction::Type::Clipboard;
       if (argc != 1) return fail("expected: clipboard \"<text>\"");

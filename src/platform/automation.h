@@ -44,7 +44,7 @@ struct InputAction {
     Activate,        // activate <n>: the sheet window of slot n becomes the active one
     WindowScroll,    // scroll <n> v|h ...: the scroll bar of sheet window n
     Popup,           // popup "<entry>"|cancel: the pop-up menu now showing
-    Cell,            // cell <row> ["<text>"]: the row of the grid now showing (cancel: no text)
+    Cell,            // cell <row> ["<text>"], row <n>: the grid now showing (cancel: no text)
     Clipboard,       // clipboard "<text>": another program puts the text on the clipboard
     Crash            // crash: the program ends at once, as a killed process would
   };

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <climits>
 #include <vector>
@@ -63,7 +65,8 @@ bool isField(QWidget* w) {
 bool isList(QWidget* w) {
   auto* combo = qobject_cast<QComboBox*>(w);
   if (combo) return !combo->isEditable();
-  return qobject_cast<QAbstractItemView*>(w) != nullptr;
+  // A table's headers belong to the table.
+  return qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w);
 }
 
 QRect rectIn(QDialog& dialog, QWidget* w) {
@@ -192,6 +195,37 @@ bool chooseEntry(QWidget* w, const InputAction& a) {
   return true;
 }
 
+// The dialog's only table, the grid that `cell` and `row` address.
+QTableView* onlyTable(QDialog& dialog) {
+  std::vector<QTableView*> tables = visibleWidgets<QTableView>(dialog);
+  return tables.size() == 1 ? tables.front() : nullptr;
+}
+
+// `row <n>` makes the grid's row n (from 1) the active one; `cell <n> "<text>"` also types the
+// text over the cell of its first column in place and ends the editing with Return, as a person
+// would, so that the cell's own limits apply.
+bool editCell(QDialog& dialog, const InputAction& a) {
+  QTableView* table = onlyTable(dialog);
+  if (!table || !table->isEnabled() || !table->model()) return false;
+  QModelIndex index = table->model()->index(a.number - 1, 0, table->rootIndex());
+  if (!index.isValid()) return false;
+  table->setFocus();
+  table->setCurrentIndex(index);
+  if (a.cancel) return true;
+  if (!(index.flags() & Qt::ItemIsEditable)) return false;
+  table->edit(index);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : table->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisibleTo(table)) editor = e;
+  if (!editor) return false;
+  editor->selectAll();
+  editor->insert(qtText(a.text));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(editor, &press);
+  QApplication::processEvents();
+  return true;
+}
+
 void sendKey(QDialog& dialog, int code) {
   int qtKey = qtKeyFromCode(code);
   if (!qtKey) return;
@@ -238,6 +272,7 @@ bool deliverHere(Showing& showing, const InputAction& a) {
       if (!list || !list->isEnabled()) return false;
       return chooseEntry(list, a);
     }
+    case InputAction::Type::Cell: return editCell(dialog, a);
     case InputAction::Type::Key: sendKey(dialog, a.number); return true;
     case InputAction::Type::Close:
       if (a.number != 0) return false;
@@ -284,6 +319,18 @@ std::string dialogState(QDialog& dialog) {
         add(b->text(), "disabled");
     } else if (isField(w)) {
       add(labelOf(dialog, w), disabled ? "disabled" : Trace::quote(fromQt(fieldText(w))));
+    } else if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+      // A grid: its active row (#0 for none), then every row's cells under the label and the
+      // row number (and ",<column>" beyond the first column).
+      QString label = labelOf(dialog, w);
+      QModelIndex current = table->currentIndex();
+      add(label,
+          disabled ? "disabled" : "#" + std::to_string(current.isValid() ? current.row() + 1 : 0));
+      QAbstractItemModel* model = table->model();
+      for (int r = 0; r < model->rowCount(table->rootIndex()); ++r)
+        for (int c = 0; c < model->columnCount(table->rootIndex()); ++c)
+          add(label + " " + QString::number(r + 1) + (c > 0 ? "," + QString::number(c + 1) : ""),
+              Trace::quote(fromQt(model->index(r, c, table->rootIndex()).data().toString())));
     } else if (isList(w)) {
       add(labelOf(dialog, w), disabled ? "disabled" : Trace::quote(fromQt(listSelection(w))));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <fstream>
 
@@ -144,6 +145,44 @@ TEST(DialogDriver, EscapeTheCloseBoxAndRunningOutOfInputCancel) {
   }
 }
 
+TEST(DialogDriver, AGridIsEditedInPlaceAndTracedRowByRow) {
+  QDialog dialog;
+  dialog.setWindowTitle("Raster");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* table = new QTableWidget(2, 2);
+  table->setHorizontalHeaderLabels({"A", "B"});
+  table->setItem(0, 0, new QTableWidgetItem("eins"));
+  table->setItem(1, 1, new QTableWidgetItem("zwei"));
+  auto* fixed = new QTableWidgetItem("fest");
+  fixed->setFlags(fixed->flags() & ~Qt::ItemIsEditable);
+  table->setItem(1, 0, fixed);
+  setDialogLabel(*table, "&Grid");
+  layout->addWidget(table);
+  int result = -1;
+  std::vector<std::string> lines =
+      play("row 2\ncell 1 \"Start, los\"\ncell 2 \"nicht hier\"\ncell 3 \"x\"\nrow 0\nclose\n",
+           dialog, result);
+  EXPECT_EQ(table->item(0, 0)->text().toStdString(), "Start, los");
+  EXPECT_EQ(fixed->text().toStdString(), "fest");
+  auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  // The headers are the grid's own and no list of their own; the grid has the focus, and with
+  // it a current row, from the start.
+  EXPECT_TRUE(
+      has("dialogstate \"Raster\" \"&Grid\"=#1 \"&Grid 1\"=\"eins\" \"&Grid 1,2\"=\"\" "
+          "\"&Grid 2\"=\"fest\" \"&Grid 2,2\"=\"zwei\""));
+  EXPECT_TRUE(
+      has("dialogstate \"Raster\" \"&Grid\"=#2 \"&Grid 1\"=\"eins\" \"&Grid 1,2\"=\"\" "
+          "\"&Grid 2\"=\"fest\" \"&Grid 2,2\"=\"zwei\""));
+  EXPECT_TRUE(
+      has("dialogstate \"Raster\" \"&Grid\"=#1 \"&Grid 1\"=\"Start, los\" "
+          "\"&Grid 1,2\"=\"\" \"&Grid 2\"=\"fest\" \"&Grid 2,2\"=\"zwei\""));
+  EXPECT_TRUE(has("ignored \"cell 2 \\\"nicht hier\\\"\""));
+  EXPECT_TRUE(has("ignored \"cell 3 \\\"x\\\"\""));
+  EXPECT_TRUE(has("ignored \"row 0\""));
+}
+
 TEST(DialogDriver, ADriveMappedWhileABoxWaitsTakesEffectBeforeItsAnswer) {
   mobi::test::TempDir disk;
   std::string error;
@@ -160,7 +199,7 @@ TEST(DialogDriver, ADriveMappedWhileABoxWaitsTakesEffectBeforeItsAnswer) {
 
 TEST(DialogDriver, MalformedLinesAreRefused) {
   for (const char* line : {"type \"nur eins\"\n", "choose \"Liste\" #0\n", "drive AB \"/x\"\n",
-                           "drive A\n", "click\n"}) {
+                           "drive A\n", "click\n", "row\n", "row eins\n", "cell\n"}) {
     std::string error;
     EXPECT_FALSE(Automation::instance().parse(line, error)) << line;
   }

@@ -14,20 +14,25 @@ bool isEntry(std::string_view text) { return text.substr(0, 2) == kEntryMark; }
 
 }  // namespace
 
+bool isMenuRowText(std::string_view text) {
+  return text.find('{') == std::string_view::npos && text.find("}|") == std::string_view::npos;
+}
+
 std::string designerTitle() { return fromUtf8("Menü-Designer"); }
 std::string designerColumnHeader() { return fromUtf8(" Menü"); }
 
-std::vector<MenuPreviewTitle> menuPreview(const std::vector<MenuRow>& rows) {
-  std::vector<MenuPreviewTitle> titles;
+MenuSlots menuSlots(const std::vector<MenuRow>& rows) {
+  MenuSlots placed;
   for (const MenuRow& row : rows) {
-    if (!isEntry(row.text)) {
-      titles.push_back({row.text, {}});
-      continue;
-    }
-    if (titles.empty()) titles.push_back({});
-    titles.back().entries.push_back(row.text.substr(kEntryMark.size()));
+    std::string_view text = row.text;
+    if (isEntry(text))
+      text.remove_prefix(kEntryMark.size());
+    else if (!placed.texts.empty())
+      placed.texts.emplace_back();
+    placed.slotOfRow.push_back(static_cast<int>(placed.texts.size()));
+    placed.texts.emplace_back(text.substr(0, text.find('{')));
   }
-  return titles;
+  return placed;
 }
 
 MenuDesigner::MenuDesigner(SheetModel& model, MenuGrid& grid, int windowWidth)
@@ -37,7 +42,6 @@ MenuDesigner::MenuDesigner(SheetModel& model, MenuGrid& grid, int windowWidth)
   // A second menu record would stay behind and outlive the one written on "OK"; the project
   // holds one menu, so every menu record leaves the list while the designer is open.
   removeRecordsOfKind(list, RecordKind::Menu);
-  m_model.setContent(kProjectSlot, list);
   std::vector<MenuRow> menu = readMenuRecord(m_originalMenu);
   m_grid.setColumnCount(1);
   m_grid.setRowCount(static_cast<int>(menu.size()));
@@ -49,6 +53,9 @@ MenuDesigner::MenuDesigner(SheetModel& model, MenuGrid& grid, int windowWidth)
     m_grid.setText(1, static_cast<int>(k) + 1, menu[k].text);
     m_actions.push_back(menu[k].action);
   }
+  // The record leaves the list only once the grid holds it, so that nothing is lost when
+  // filling the grid fails.
+  m_model.setContent(kProjectSlot, std::move(list));
 }
 
 int MenuDesigner::activeRow() const {
@@ -102,7 +109,7 @@ DesignerResult MenuDesigner::down() {
 DesignerResult MenuDesigner::place(std::string_view typed, int before) {
   std::string_view text = typed.substr(0, kMenuRowTextLimit);
   int count = rowCount();
-  if (isBlank(text) || count >= kMenuRowLimit) return DesignerResult::Beep;
+  if (isBlank(text) || !isMenuRowText(text) || count >= kMenuRowLimit) return DesignerResult::Beep;
   // The new row becomes an entry when it joins the entries around it: below the last row, or
   // in front of the active one.
   int neighbour = before > 0 ? before : count;
@@ -156,8 +163,10 @@ std::vector<MenuRow> MenuDesigner::rows() const {
 
 void MenuDesigner::ok() {
   if (m_closed) return;
-  m_closed = true;
+  // Closed only once the record is in, so that a failure on the way still brings the old
+  // menu back.
   m_model.appendRecord(kProjectSlot, buildMenuRecord(rows()));
+  m_closed = true;
 }
 
 void MenuDesigner::cancel() {

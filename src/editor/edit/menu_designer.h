@@ -21,6 +21,9 @@ inline constexpr std::string_view kDesignerHelp = "Menuedesigner";
 inline constexpr size_t kMenuRowTextLimit = 255;
 // The action list beside the grid holds this many rows.
 inline constexpr int kMenuRowLimit = 1000;
+// Whether a row may hold the text: the record opens a row's action at its first "{" and ends the
+// row at "}|", so neither can stand in a text.
+bool isMenuRowText(std::string_view text);
 // The window's title and the header cell over the grid's one column (Windows-1252).
 std::string designerTitle();
 std::string designerColumnHeader();
@@ -28,14 +31,14 @@ std::string designerColumnHeader();
 // What a button did: Beep asks the window for the warning beep.
 enum class DesignerResult { Done, Beep };
 
-// The menu as the preview beside the grid shows it: titles with their entries ("- " removed).
-// Entries above the first title gather under a title without text.
-struct MenuPreviewTitle {
-  std::string title;
-  std::vector<std::string> entries;
-  bool operator==(const MenuPreviewTitle&) const = default;
+// The menu as the player will build it from the compiled record: the texts of its menu slots
+// (each title after the first behind an empty slot that closes the menu before it, entries
+// without their "- ", texts cut at a "{") and, for each row, the slot it fills.
+struct MenuSlots {
+  std::vector<std::string> texts;
+  std::vector<int> slotOfRow;
 };
-std::vector<MenuPreviewTitle> menuPreview(const std::vector<MenuRow>& rows);
+MenuSlots menuSlots(const std::vector<MenuRow>& rows);
 
 class MenuDesigner {
  public:

@@ -81,6 +81,7 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void infoCommand();
   void extrasCommand();
   void aboutCommand();
+  void menuDesignerCommand();  // editor_menu_command.cpp
   void insertActionCommand();
   void waitCommand();
   void jumpLabelCommand();

@@ -72,7 +72,7 @@ constexpr CommandHandler kHandlers[] = {
     {Command::ListBox, &Editor::insertCommand<InsertCommand::ListBox>},
     {Command::ComboBox, &Editor::insertCommand<InsertCommand::ComboBox>},
     {Command::ActionField, &Editor::insertCommand<InsertCommand::ActionField>},
-    {Command::MenuDesigner, &Editor::notYetBuilt},
+    {Command::MenuDesigner, &Editor::menuDesignerCommand},
     {Command::GraphicOwnSize, &Editor::insertCommand<InsertCommand::GraphicOwnSize>},
     {Command::GraphicFreeSize, &Editor::insertCommand<InsertCommand::Graphic>},
     {Command::Video, &Editor::insertCommand<InsertCommand::Video>},

@@ -132,6 +132,8 @@ TEST_F(MenuDesignerTest, AddBelowAnEntryMakesAnEntryBelowATitleATitle) {
   EXPECT_EQ(d.right(), DesignerResult::Done);      // and on an entry changes nothing
   EXPECT_EQ(d.add("Ende"), DesignerResult::Done);  // below an entry: an entry
   EXPECT_EQ(d.add("   "), DesignerResult::Beep);
+  EXPECT_EQ(d.add("Hilfe {F1}"), DesignerResult::Beep);  // "{" would open the row's action
+  EXPECT_EQ(d.add("A}|B"), DesignerResult::Beep);        // "}|" would end the row
   grid.activate(1, 1);
   EXPECT_EQ(d.left(), DesignerResult::Done);           // "<" on a title changes nothing
   EXPECT_EQ(d.insert("Start"), DesignerResult::Done);  // before a title: a title
@@ -144,11 +146,22 @@ TEST_F(MenuDesignerTest, AddBelowAnEntryMakesAnEntryBelowATitleATitle) {
   std::vector<MenuRow> rows = d.rows();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(buildMenuRecord(rows), "MENU=Start{}|Datei{}|- Mitte{6,}|- Projekt{}|- Ende{}|");
-  EXPECT_EQ(menuPreview(rows), (std::vector<MenuPreviewTitle>{
-                                   {"Start", {}}, {"Datei", {"Mitte", "Projekt", "Ende"}}}));
+  MenuSlots placed = menuSlots(rows);
+  EXPECT_EQ(placed.texts,
+            (std::vector<std::string>{"Start", "", "Datei", "Mitte", "Projekt", "Ende"}));
+  EXPECT_EQ(placed.slotOfRow, (std::vector<int>{0, 2, 3, 4, 5}));
   grid.activate(1, 5);
   EXPECT_EQ(d.remove(), DesignerResult::Done);
   EXPECT_EQ(d.activeRow(), 4);  // the row above becomes active after the last went
+}
+
+TEST(MenuSlots, FollowTheCompiledMenuLines) {
+  // An entry before any title takes the first slot, as the compiled line does; a "{" typed
+  // into a row ends the text the player shows.
+  MenuSlots placed = menuSlots({{"- Neu", "1,"}, {"Da{tei", ""}, {"- -", ""}, {"- ", ""}});
+  EXPECT_EQ(placed.texts, (std::vector<std::string>{"Neu", "", "Da", "-", ""}));
+  EXPECT_EQ(placed.slotOfRow, (std::vector<int>{0, 2, 3, 4}));
+  EXPECT_TRUE(menuSlots({}).texts.empty());
 }
 
 TEST_F(MenuDesignerTest, EditsInTheGridCountAndLongRowsAreCut) {
