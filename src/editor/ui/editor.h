@@ -83,6 +83,14 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 
+  // The object menu of the right button and the clipboard (editor_object_menu.cpp,
+  // editor_clipboard.cpp). objectMenuMouse() takes a right-button press on a sheet window and
+  // says whether it did.
+  bool objectMenuMouse(const platform::Event& event);
+  void cutCommand();
+  void copyCommand();
+  void pasteCommand();
+
   bool deliver(const platform::InputAction& action);
 
  private:
