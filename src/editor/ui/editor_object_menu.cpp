@@ -78,7 +78,11 @@ bool Editor::objectMenuMouse(const platform::Event& e) {
       !SheetModel::isSheetSlot(e.window) || !m_model.slot(e.window).hasWindow)
     return false;
   const int slot = e.window;
-  if (slot != m_model.currentSlot()) m_callbacks.activated(slot);
+  if (slot != m_model.currentSlot()) {
+    // The press lands on a window behind the active one: it comes to the front first.
+    activateWindow(slot);
+    m_callbacks.activated(slot);
+  }
   const SheetSlot& s = m_model.slot(slot);
   HitResult hit = selectAt(m_model, slot, toSheetPoint(e.x, e.y, s.scrollX, s.scrollY));
   if (hit.errorStep != 0) {
