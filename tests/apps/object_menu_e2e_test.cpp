@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "apps/program_runner.h"
 #include "apps/sheet_records.h"
@@ -358,4 +359,51 @@ TEST(ClipboardEndToEnd, ObjectsMoveBetweenSheetsThroughTheClipboard) {
     EXPECT_EQ(has(run.trace, "beep"), c.beep) << c.name;
     EXPECT_EQ(!only(run.trace, "clipboard put ").empty(), c.copies) << c.name;
   }
+}
+
+// Another editor reads what this one put on the system clipboard, byte for byte. The offscreen
+// platform keeps its clipboard inside the process, so this needs an X display:
+//   xvfb-run -a sh -c 'MOBI_TEST_DISPLAY=$DISPLAY tests/apps_tests --gtest_filter=*AnotherEditor*'
+TEST(ClipboardEndToEnd, AnotherEditorReadsWhatThisOneCopied) {
+  const char* display = std::getenv("MOBI_TEST_DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "MOBI_TEST_DISPLAY names no X display";
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "first");
+  std::filesystem::create_directories(dir.path() / "second");
+  std::filesystem::create_directories(dir.path() / "tmp");
+  setenv("DISPLAY", display, 1);
+  setenv("TEMP", (dir.path() / "tmp").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  // The codec bytes, letters of the code page and two bytes it leaves undefined.
+  const std::string record =
+      "TEXT2=10,10,100,100,0,Arial,-17,0,400,0,0,0,a\x1b"
+      "b\x1c"
+      "c\xE4\x81\x9D\xFF";
+  dir.write("first/A.BLT", sheetOf({record}));
+  auto run = [&](const char* where, const std::string& input, const Lines& files) {
+    Lines args = {"--settings", (dir.path() / where / "MOBIEDIT.CFG").string()};
+    args.insert(args.end(), files.begin(), files.end());
+    return mobi::test::runProgram("MOBIEDIT.EXE", (dir.path() / where).string(), args, input, true,
+                                  "xcb");
+  };
+  // The first editor copies and keeps the clipboard (X11 hands it out while its owner runs)
+  // until the second has pasted.
+  mobi::test::ProgramRun first;
+  std::thread owner([&] {
+    first = run("first",
+                "mouse 10 50 right\npopup cancel\nmenu \"&Bearbeiten|Kopieren\"\nsleep 8000\n"
+                "hover \"_Neu\"\n",
+                {"A.BLT"});
+  });
+  auto second = run("second",
+                    "sleep 4000\nmenu \"&Datei|&Neues &Blatt...\"\n"
+                    "menu \"&Bearbeiten|Einf\xC3\xBCgen\"\n",
+                    {});
+  owner.join();
+  unsetenv("TEMP");
+  EXPECT_TRUE(has(first.trace, "clipboard put " + Trace::quote("ZEP_MULTI:" + record)))
+      << first.output;
+  EXPECT_TRUE(has(second.trace, "clipboard get " + Trace::quote("ZEP_MULTI:" + record)))
+      << second.output;
+  EXPECT_EQ(only(second.trace, "sheet 1 ").back(), sheetLine(1, {record}));
 }
