@@ -246,6 +246,20 @@ TEST(ObjectMenuEndToEnd, DeleteAndUndoBringTheObjectBack) {
                    sheetLine(1, {"BOX=10,10,100,100,255", "LINE=0,300,100,300,0"})}));
 }
 
+TEST(ObjectMenuEndToEnd, AScrolledSheetFindsTheObjectWhereItShows) {
+  TempDir dir;
+  dir.write("A.BLT", sheetOf({"BOX=10,40,100,100,255"}));
+  // Scrolled down by 20 pixels, the box's top edge shows at window y 20.
+  auto run = edit(dir,
+                  "mouse 50 20 right\npopup cancel\nscroll 1 v page+\nmouse 50 20 right\n"
+                  "popup \"&L\xC3\xB6schen\"\n");
+  EXPECT_TRUE(has(run.trace, "scroll 1 x=0 y=20"));
+  EXPECT_EQ(only(run.trace, "popup \"").front(),
+            "popup \"(Objektmanager)|-|&Fenstereigenschaften \xC3\xA4ndern...|-|&Hintergrund "
+            "\xC3\xA4ndern...\"");
+  EXPECT_EQ(only(run.trace, "sheet 1 ").back(), sheetLine(1, {""}));
+}
+
 TEST(ClipboardEndToEnd, ObjectsMoveBetweenSheetsThroughTheClipboard) {
   const std::string kCopy = "menu \"&Bearbeiten|Kopieren\"\n";
   const std::string kCut = "menu \"&Bearbeiten|&Ausschneiden\"\n";

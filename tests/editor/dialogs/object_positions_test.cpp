@@ -33,6 +33,13 @@ TEST(ObjectPositions, RectangleAndEllipseConfirmedOrCancelled) {
        "CIRCLE=100,80,15,0,0"},
       {"CIRCLE=100,100,30,20,0", "type \"x\" \"1\"\nclick \"&Abbruch\"\n", nullptr,
        "CIRCLE=100,100,30,20,0"},
+      // Huge coordinates come back as they were; a record too short gets the fields it lacks.
+      {"BOX=-1000000000,0,1000000000,10,0", "click \"&OK\"\n",
+       "dialogstate \"Objektpositionen\" \"x\"=\"-1000000000\" \"y\"=\"0\" "
+       "\"Länge\"=\"2000000000\" \"Höhe\"=\"10\"",
+       "BOX=-1000000000,0,1000000000,10,0"},
+      {"BOX=5,5", "type \"Länge\" \"10\"\ntype \"Höhe\" \"x\"\nclick \"&OK\"\n", nullptr,
+       "BOX=5,5,15,5"},
       // The text of a text box stays as it was, codec bytes included.
       {"TEXT2=1,2,3,4,0,Arial,-17,0,400,0,0,0,a\x1b"
        "b\x1c"
