@@ -402,12 +402,7 @@ bool createControl(int window, const ControlSpec& spec) {
   w->installEventFilter(&ControlInputFilter::instance());
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
     area->viewport()->installEventFilter(&ControlInputFilter::instance());
-  if (spec.disabled) {
-    w->setEnabled(false);
-    // The mouse reaches the window under a disabled control, as it always did: the editor's
-    // sheet window finds the object of the control there.
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  if (spec.disabled) w->setEnabled(false);
   w->show();
   return true;
 }
