@@ -14,7 +14,7 @@ namespace mobi::test {
 
 ProgramRun runProgram(const std::string& program, const std::string& cwd,
                       const std::vector<std::string>& args, const std::string& input,
-                      bool withInput) {
+                      bool withInput, const char* platform) {
   namespace fs = std::filesystem;
   fs::path tracePath = fs::path(cwd) / ".trace.txt";
   fs::path inputPath = fs::path(cwd) / ".input.txt";
@@ -35,7 +35,7 @@ ProgramRun runProgram(const std::string& program, const std::string& cwd,
     int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     dup2(out, 2);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", platform, 1);
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);

@@ -13,8 +13,9 @@ struct ProgramRun {
 };
 
 // Runs program (a file of the program directory) in cwd with the arguments; --trace is added.
+// The platform is Qt's ("xcb" for a test that needs a display).
 ProgramRun runProgram(const std::string& program, const std::string& cwd,
                       const std::vector<std::string>& args, const std::string& input = "",
-                      bool withInput = true);
+                      bool withInput = true, const char* platform = "offscreen");
 
 }  // namespace mobi::test

@@ -19,8 +19,4 @@ std::optional<std::string> pastedRecord(std::string_view bytes) {
   return cleanRecordText(trimBlanks(bytes.substr(kClipboardPrefix.size())));
 }
 
-std::string toClipboardText(std::string_view bytes) { return toUtf8(bytes); }
-
-std::string fromClipboardText(std::string_view utf8) { return fromUtf8(utf8); }
-
 }  // namespace mobi

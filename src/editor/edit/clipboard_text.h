@@ -1,12 +1,7 @@
 #pragma once
 // Objects on the system clipboard: "ZEP_MULTI:" and the record as the sheet holds it, as plain
-// text. The record's bytes are Windows-1252 with the codec bytes 0x1B and 0x1C inside.
-//
-// On the system clipboard the text travels as UTF-8 (what Qt's plain text is on X11 and
-// Wayland), converted by the one helper pair of the code page: every byte keeps its character,
-// 0x1B and 0x1C stay the control characters U+001B and U+001C, and the five bytes the code page
-// leaves undefined travel as the C1 controls of the same value. So another editor reads back
-// exactly the bytes this one wrote, and other programs see readable text.
+// text. The record's bytes are Windows-1252 with the codec bytes 0x1B and 0x1C inside; how they
+// travel on the system's clipboard byte for byte is the platform's clipboard's concern.
 
 #include <optional>
 #include <string>
@@ -27,9 +22,5 @@ std::string clipboardBytesFor(std::string_view selection);
 // one record. None when the prefix is missing: paste refuses with a beep. The bare prefix gives
 // an empty record, which appends nothing.
 std::optional<std::string> pastedRecord(std::string_view clipboardBytes);
-
-// The Windows-1252 bytes as the system's text clipboard carries them, and back.
-std::string toClipboardText(std::string_view bytes);
-std::string fromClipboardText(std::string_view utf8);
 
 }  // namespace mobi

@@ -12,6 +12,7 @@
 #include "compiler/compile_feedback.h"
 #include "compiler/render_compile.h"
 #include "editor/edit/flow_records.h"
+#include "editor/edit/hit_test.h"
 #include "editor/edit/insert_commands.h"
 #include "editor/edit/point_setting.h"
 #include "editor/model/editor_settings.h"
@@ -100,6 +101,14 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   // The commands of later steps: the status line says "..." and nothing else happens.
   void notYetBuilt();
 
+  // The object menu of the right button and the clipboard (editor_object_menu.cpp,
+  // editor_clipboard.cpp). objectMenuMouse() takes a right-button press on a sheet window and
+  // says whether it did.
+  bool objectMenuMouse(const platform::Event& event);
+  void cutCommand();
+  void copyCommand();
+  void pasteCommand();
+
   bool deliver(const platform::InputAction& action);
 
   // Placing and editing objects with the mouse (sheet_mouse.cpp, editor_insert_commands.cpp).
@@ -121,6 +130,9 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   // interaction must end (the event that ends it stays queued for the main loop).
   std::optional<platform::Event> nextSheetMouse(int slot, const std::optional<Figure>& shown);
   SheetPoint sheetPointOf(int slot, const platform::Event& event) const;
+  // Selects what lies at the point, as a click does; a failed search shows its message and
+  // gives nothing.
+  std::optional<HitResult> selectUnderPointer(int slot, const platform::Event& event);
   void showXor(int slot, const XorUpdate& update);
   // A render drew the sheet anew: the selection's handles go back on it, and the mouse reaches
   // the sheet through the controls, which the edit view shows as pictures only.

@@ -330,7 +330,7 @@ void Editor::route(const platform::Event& e) {
     case EventKind::MouseUp:
     case EventKind::MouseMove:
       m_location = kEventLocation + 3;
-      if (SheetModel::isSheetSlot(e.window)) sheetMouse(e);
+      if (SheetModel::isSheetSlot(e.window) && !objectMenuMouse(e)) sheetMouse(e);
       break;
     default: break;
   }

@@ -59,23 +59,22 @@ void Editor::sheetRendered(int slot) {
     toggleHandles(slot, m_model.selection());
 }
 
+std::optional<HitResult> Editor::selectUnderPointer(int slot, const platform::Event& e) {
+  HitResult hit = selectAt(m_model, slot, sheetPointOf(slot, e));
+  if (hit.errorStep == 0) return hit;
+  platform::messageBox(platform::kIconExclamation, findObjectErrorText(hit.errorStep), 1,
+                       kFindObjectErrorButton);
+  return std::nullopt;
+}
+
+// The right button went to the object menu before this (objectMenuMouse).
 void Editor::sheetMouse(const platform::Event& e) {
   m_buttonsHeld = e.buttons;
   const int slot = m_model.currentSlot();
   if (e.kind != platform::EventKind::MouseDown || e.window != slot) return;
-  if (e.buttons == platform::kRightButton) {
-    // The object menu on the right button: objectMenuMouse(e).
-    return;
-  }
   if (e.buttons != platform::kLeftButton) return;
-  const SheetPoint at = sheetPointOf(slot, e);
-  HitResult hit = selectAt(m_model, slot, at);
-  if (hit.errorStep != 0) {
-    platform::messageBox(platform::kIconExclamation, findObjectErrorText(hit.errorStep), 1,
-                         kFindObjectErrorButton);
-    return;
-  }
-  if (!m_model.selection().empty()) dragSelection(slot, at);
+  if (selectUnderPointer(slot, e) && !m_model.selection().empty())
+    dragSelection(slot, sheetPointOf(slot, e));
 }
 
 std::optional<platform::Event> Editor::nextSheetMouse(int slot,

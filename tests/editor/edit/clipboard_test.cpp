@@ -20,7 +20,7 @@ TEST_F(ClipboardTest, CopyThenPasteIntoAnotherSheetUnchanged) {
   const std::string line = "LINE=10,10,200,10,255";
   EXPECT_EQ(clipboardBytesFor(line), "ZEP_MULTI:LINE=10,10,200,10,255");
   EXPECT_EQ(clipboardBytesFor("   "), "");
-  std::string clip = fromClipboardText(toClipboardText(clipboardBytesFor(line)));
+  std::string clip = clipboardBytesFor(line);
   model.setCurrentSlot(b);
   EXPECT_EQ(pasteClipboard(model, b, clip), PasteResult::Pasted);
   EXPECT_EQ(model.content(b), std::string(kNewSheetBackground) + "\x03" +
@@ -72,19 +72,6 @@ TEST(ClipboardText, PasteRules) {
   std::string big = "ZEP_MULTI:TEXT=" + std::string(40000, 'a');
   ASSERT_TRUE(pastedRecord(big));
   EXPECT_EQ(pastedRecord(big)->size(), 30000u - 10u);
-}
-
-TEST(ClipboardText, EveryByteSurvivesTheSystemClipboard) {
-  std::string all;
-  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-  std::string text = toClipboardText(all);
-  EXPECT_EQ(fromClipboardText(text), all);
-  // The codec bytes travel as their control characters, byte for byte.
-  EXPECT_EQ(toClipboardText("a\x1b"
-                            "b\x1c"),
-            "a\x1b"
-            "b\x1c");
-  EXPECT_EQ(toClipboardText("\xe4"), "\xc3\xa4");  // "ä" as UTF-8
 }
 
 }  // namespace
