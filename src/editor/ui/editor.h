@@ -98,8 +98,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void transitionCommand();
   void projectWindowCommand();
   void projectPropertiesCommand();
-  // The commands of later steps: the status line says "..." and nothing else happens.
-  void notYetBuilt();
+  // The handler of Command::None.
+  void noCommand();
 
   // The object menu of the right button and the clipboard (editor_object_menu.cpp,
   // editor_clipboard.cpp). objectMenuMouse() takes a right-button press on a sheet window and

@@ -1,5 +1,5 @@
-// The commands of the menu table, one handler each. The entries whose dialogs and point setting
-// come with later steps are enabled by the same rule as the others and show "..." until then.
+// The commands of the menu table, one handler each; the commands of a concern live in the
+// editor_*_commands.cpp files and the other editor_*.cpp files of the ui folder.
 
 #include <QMdiSubWindow>
 #include <iterator>
@@ -35,15 +35,14 @@ namespace {
 
 using Handler = void (Editor::*)();
 
-// One handler per command, in the order of the Command enum; the commands of later steps
-// (placing, the dialogs, the menu designer, the clipboard, the assistant) fill in theirs here.
+// One handler per command, in the order of the Command enum.
 struct CommandHandler {
   Command command;
   Handler handler;
 };
 
 constexpr CommandHandler kHandlers[] = {
-    {Command::None, &Editor::notYetBuilt},
+    {Command::None, &Editor::noCommand},
     {Command::NewProject, &Editor::newProjectCommand},
     {Command::OpenProject, &Editor::openProjectCommand},
     {Command::SaveProject, &Editor::saveProjectCommand},
@@ -122,10 +121,8 @@ void Editor::runCommand(Command command) {
   if (index < std::size(kHandlers)) (this->*kHandlers[index].handler)();
 }
 
-void Editor::notYetBuilt() {
-  // Placing objects, the dialogs of the objects and sheets, the menu designer, the clipboard
-  // and the assistant take their places here; until then the status line says "...".
-  setStatus("...");
+void Editor::noCommand() {
+  // A menu entry without a command (none is left in the tables) does nothing.
 }
 
 void Editor::reportWriteFailure(std::string_view) {
