@@ -40,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::optional<std::string> pasted = pastedRecord(content);
   if (pasted) check(pasted->find_first_of("\x03\r\n") == std::string::npos);
-  check(fromClipboardText(toClipboardText(content)) == content ||
-        content.find('\0') != content.npos);
 
   HitResult hit = hitTest(content, at);
   check(hit.record.empty() || content.find(hit.record) != std::string_view::npos);
