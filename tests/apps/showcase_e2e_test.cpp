@@ -1,6 +1,6 @@
-// The catalogue and the course under examples/: their generators still write the committed
-// sheets, MOBIEDIT.EXE --build compiles them, and MOBIPLAY.EXE plays each to its end with its
-// tour, reaching every sheet without an error box, a missing file or a failed media command.
+// The catalogue, the course and the tutorial under examples/: their generators still write the
+// committed sheets, MOBIEDIT.EXE --build compiles them, and MOBIPLAY.EXE plays each to its end with
+// its tour, reaching every sheet without an error box, a missing file or a failed media command.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ const Showcase kCourse{"kurs",
                        {},
                        {"RICHTIG.WAV", "FALSCH.WAV"},
                        {"print \"ZEP-Multimeadia\" pages=1 sent=1"}};
+const Showcase kTutorial{"lernprogramm", "LERNEN.PRJ", "MOBIEDIT", 10, {}, {}, {}};
 
 std::filesystem::path source(const Showcase& show) {
   return std::filesystem::path(MOBI_TEST_DATA) / ".." / ".." / "examples" / show.folder;
@@ -67,14 +68,17 @@ bool contains(const Lines& trace, const std::string& line) {
   return std::find(trace.begin(), trace.end(), line) != trace.end();
 }
 
-// Copies the committed sheets, project, form and tour, makes the media beside them, builds.
+// Copies the committed sheets, project, form, pictures and tour, makes the other media beside
+// them, builds.
 void build(const Showcase& show, const TempDir& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(source(show))) {
     const std::string ext = entry.path().extension().string();
-    if (ext == ".BLT" || ext == ".PRJ" || ext == ".FOR" || ext == ".input")
+    if (ext == ".BLT" || ext == ".PRJ" || ext == ".FOR" || ext == ".BMP" || ext == ".input")
       std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
   }
-  ASSERT_EQ(runScript(show, "make_media.py", dir.str()), 0);
+  if (std::filesystem::exists(source(show) / "make_media.py")) {
+    ASSERT_EQ(runScript(show, "make_media.py", dir.str()), 0);
+  }
   auto run =
       runProgram("MOBIEDIT.EXE", dir.str(),
                  {"--build", show.projectFile, "--name", show.name, "--out", "out"}, "", false);
@@ -121,7 +125,7 @@ void playsToItsEnd(const Showcase& show) {
 }  // namespace
 
 TEST(Showcase, GeneratorsWriteTheCommittedSheets) {
-  for (const Showcase* show : {&kCatalogue, &kCourse}) {
+  for (const Showcase* show : {&kCatalogue, &kCourse, &kTutorial}) {
     SCOPED_TRACE(show->folder);
     TempDir dir;
     ASSERT_EQ(runScript(*show, "make_project.py", dir.str()), 0);
@@ -139,3 +143,5 @@ TEST(Showcase, GeneratorsWriteTheCommittedSheets) {
 TEST(Showcase, TheCataloguePlaysEverySheet) { playsToItsEnd(kCatalogue); }
 
 TEST(Showcase, TheCoursePlaysEveryAnswerSheet) { playsToItsEnd(kCourse); }
+
+TEST(Showcase, TheTutorialPlaysEveryStep) { playsToItsEnd(kTutorial); }
