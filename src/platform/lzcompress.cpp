@@ -22,7 +22,7 @@ constexpr uint32_t kMaxMatch = 18;
 constexpr uint32_t kMaxDistance = kRingSize - kMaxMatch;
 // How many earlier places with the same three bytes are tried: enough for program files, few
 // enough that a distribution compresses in seconds.
-constexpr int kChainTries = 48;
+constexpr int kChainTries = 16;
 constexpr uint32_t kHashSize = 1u << 15;
 constexpr int32_t kNone = -1;
 
@@ -71,12 +71,14 @@ std::string lzCompressBytes(std::string_view data, char missingChar) {
   const uint32_t length = static_cast<uint32_t>(data.size());
   for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xFF);
 
+  // The chains of earlier places with the same hash; a place older than the ring reaches is
+  // never followed, so the links of the last ring's worth of places are all that is kept.
   std::vector<int32_t> head(kHashSize, kNone);
-  std::vector<int32_t> previous(data.size(), kNone);
+  std::vector<int32_t> previous(kRingSize, kNone);
   auto remember = [&](size_t i) {
     if (i + kMinMatch > data.size()) return;
     uint32_t h = hashAt(data, i);
-    previous[i] = head[h];
+    previous[i % kRingSize] = head[h];
     head[h] = static_cast<int32_t>(i);
   };
 
@@ -90,7 +92,7 @@ std::string lzCompressBytes(std::string_view data, char missingChar) {
       int32_t candidate = head[hashAt(data, i)];
       for (int tries = 0; candidate != kNone && tries < kChainTries; ++tries) {
         const size_t from = static_cast<size_t>(candidate);
-        if (i - from > kMaxDistance) break;
+        if (from >= i || i - from > kMaxDistance) break;
         uint32_t n = 0;
         while (n < limit && data[from + n] == data[i + n]) ++n;
         if (n > bestLength) {
@@ -98,7 +100,7 @@ std::string lzCompressBytes(std::string_view data, char missingChar) {
           bestFrom = from;
           if (n == limit) break;
         }
-        candidate = previous[from];
+        candidate = previous[from % kRingSize];
       }
     }
     if (bestLength >= kMinMatch) {
