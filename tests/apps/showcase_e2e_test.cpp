@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "apps/program_runner.h"
+#include "apps/tour_trace.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
@@ -94,22 +95,7 @@ void playsToItsEnd(const Showcase& show) {
   auto play = runProgram("MOBIPLAY.EXE", dir.str(),
                          {"--virtual-time", "--print-to", "druck", "out/" + show.name + ".PRX"},
                          dir.read("rundgang.input"));
-  ASSERT_FALSE(play.trace.empty()) << play.output;
-  for (const std::string& line : play.trace) {
-    EXPECT_EQ(line.find("LAUFZEITFEHLER"), std::string::npos) << line;
-    EXPECT_EQ(line.find("konnte Datei nicht finden"), std::string::npos) << line;
-    EXPECT_FALSE(line.starts_with("jump ") && line.ends_with(" missing")) << line;
-    // A click that finds no control means the tour and the sheets went apart.
-    EXPECT_FALSE(line.starts_with("ignored ")) << line;
-    EXPECT_NE(line, "beep");
-    EXPECT_NE(line, "input exhausted");
-    if (line.starts_with("media \"open ") || line.starts_with("media \"OPEN ")) {
-      EXPECT_NE(line.find("\" -> 0 "), std::string::npos) << line;
-    }
-  }
-  // The first sheet is where the start lands; the tour jumps to every other one.
-  for (int n = 2; n <= show.mainSheets; ++n)
-    EXPECT_TRUE(contains(play.trace, "jump \"FENSTER" + std::to_string(n) + "X\" found")) << n;
+  mobi::test::expectCleanTour(play.trace, show.mainSheets);
   for (const std::string& label : show.subWindows)
     EXPECT_TRUE(contains(play.trace, "jump \"" + label + "\" found")) << label;
   for (const std::string& file : show.media)
@@ -117,9 +103,6 @@ void playsToItsEnd(const Showcase& show) {
       return line.starts_with("media \"") && line.find(" " + file + " ") != std::string::npos;
     })) << file;
   for (const std::string& job : show.printJobs) EXPECT_TRUE(contains(play.trace, job)) << job;
-  // Its last button ends the presentation through the quit question.
-  EXPECT_TRUE(contains(play.trace, mobi::test::quitQuestionTrace() + "1"));
-  EXPECT_EQ(play.trace.back(), "end");
 }
 
 }  // namespace
