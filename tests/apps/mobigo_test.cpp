@@ -116,6 +116,8 @@ TEST(Mobigo, InstallsTheSystemWithItsExamplesIntoCMobi) {
   for (const char* name : {"DEMO/MOBISHOW.PRX", "DEMO/MOBIEDIT.INX", "DEMO/MOBIPLAY.EXE",
                            "BEISPIEL/PROJEKT.PRJ", "BEISPIEL/KURS.PRJ"})
     EXPECT_TRUE(fs::exists(mobi / name)) << name;
+  // The player in DEMO is the installation's own, so that it finds what lies beside it.
+  EXPECT_EQ(fs::read_symlink(mobi / "DEMO/MOBIPLAY.EXE"), fs::path("../MOBIPLAY.EXE"));
   EXPECT_EQ(fileText(mobi / "DEMO/MOBIPLAY.EXE"), programText("MOBIPLAY.EXE"));
 
   EXPECT_EQ(commands(run),

@@ -1,5 +1,9 @@
 #include "install/setup/setup_install.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "install/copy_pass.h"
@@ -9,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/trace.h"
+
+namespace fs = std::filesystem;
 
 namespace mobi::install::setup {
 
@@ -40,6 +46,26 @@ bool copyExamples(SetupState& state, SetupView& view, const std::string& target,
   options.showFile = [&view](const std::string& name) { view.showCurrentFile(name); };
   copyPass(from, to + "\\", state.error, options);
   return true;
+}
+
+// The player in DEMO. Ours is not one file: it finds its libraries and its media module beside
+// itself, which a lone copy in DEMO would not. A relative link to the installation's player
+// runs that one (in DEMO, where the menu entry starts it) and keeps the installation movable;
+// where the file system has no links, a copy as before.
+void placeDemoPlayer(const std::string& target, const std::string& demo) {
+  const std::string player(kPlayer);
+  std::optional<fs::path> link = resolvePath(demo + player);
+  std::error_code ec;
+  if (link && dosfs::fileExists(target + player)) {
+    fs::remove(*link, ec);
+    fs::create_symlink(fs::path("..") / player, *link, ec);
+    if (!ec) {
+      platform::trace("linked " + platform::Trace::quote(demo + player) + " -> " +
+                      platform::Trace::quote(target + player));
+      return;
+    }
+  }
+  copyFile(target + player, demo + player);
 }
 
 }  // namespace
@@ -88,7 +114,7 @@ void runSetupInstall(SetupState& state, SetupView& view) {
     if (view.examplesWanted()) {
       if (copyExamples(state, view, target, kDemoDirectory)) {
         const std::string demo = target + std::string(kDemoDirectory) + "\\";
-        copyFile(target + std::string(kPlayer), demo + std::string(kPlayer));
+        placeDemoPlayer(target, demo);
         settings.items[kFirstExampleItem] = {"Katalog", "MOBIPLAY.EXE MOBISHOW.PRX"};
         settings.items[kFirstExampleItem + 1] = {"Lernprogramm", "MOBIPLAY.EXE MOBIEDIT.PRX"};
       }
