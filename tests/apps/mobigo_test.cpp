@@ -212,7 +212,9 @@ TEST(Mobigo, ADistributionWithoutItsDemoFolderSaysSo) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   Lines boxes = matching(run.trace, "msgbox ");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NE(boxes[0].find("\\\\DEMO\\\\|fehlt in der Distribution"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("text=\"Der Ordner DEMO\\\\ fehlt in der Distribution:|"),
+            std::string::npos)
+      << boxes[0];
   EXPECT_EQ(boxes[1], kWarning);
   // The examples that are there are installed; no menu entry points at a missing catalogue.
   EXPECT_TRUE(fs::exists(tmp.path() / "c/MOBI/BEISPIEL/KURS.PRJ"));

@@ -34,9 +34,9 @@ bool copyExamples(SetupState& state, SetupView& view, const std::string& target,
   if (!dosfs::directoryExists(from)) {
     platform::trace("missing " + platform::Trace::quote(from));
     platform::messageBox(platform::kIconExclamation,
-                         fromUtf8("Der Ordner ") + from +
-                             fromUtf8("|fehlt in der Distribution: die Beispiele darin werden "
-                                      "nicht installiert."),
+                         fromUtf8("Der Ordner ") + std::string(directory) +
+                             fromUtf8("\\ fehlt in der Distribution:|die Beispiele darin "
+                                      "werden nicht installiert."),
                          1, " &OK ");
     state.error = true;
     return false;
