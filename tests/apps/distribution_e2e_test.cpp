@@ -95,13 +95,21 @@ TEST(Distribution, InstallsAndItsProgramsBuildAndPlayTheExamples) {
 
   // The player the setup put into DEMO plays both presentations to their ends.
   const struct {
+    const char* entry;
     const char* script;
     const char* tour;
     int mainSheets;
-  } shows[] = {{"MOBISHOW.PRX", "examples/katalog/rundgang.input", 15},
-               {"MOBIEDIT.PRX", "examples/lernprogramm/rundgang.input", 10}};
+  } shows[] = {{"katalog", "MOBISHOW.PRX", "examples/katalog/rundgang.input", 15},
+               {"lernprogramm", "MOBIEDIT.PRX", "examples/lernprogramm/rundgang.input", 10}};
   for (auto& show : shows) {
     SCOPED_TRACE(show.script);
+    // Its menu entry starts that player in DEMO with the script.
+    std::string entry = mobi::test::fileText(
+        tmp.path() / "data/applications" /
+        ("mobi-zep-multimedia-anwendungen_" + std::string(show.entry) + ".desktop"));
+    EXPECT_EQ(mobi::test::entryValue(entry, "Path"), (mobi / "DEMO").string());
+    EXPECT_EQ(mobi::test::entryValue(entry, "Exec"),
+              (mobi / "DEMO/MOBIPLAY.EXE").string() + " " + show.script);
     auto play =
         runInstalled(mobi / "DEMO/MOBIPLAY.EXE", mobi / "DEMO",
                      {"--virtual-time", "--print-to", (tmp.path() / "druck").string(), show.script},
