@@ -131,6 +131,7 @@ bool copyPass(const std::string& source, const std::string& target, bool& abort,
   if (!dosfs::directoryExists(source)) return false;
   for (const std::string& name : dosfs::listDirectory(source)) {
     if (trimBlanks(name).empty() || dosfs::directoryExists(source + name)) continue;
+    if (options.include && !options.include(name)) continue;
     if (options.showFile) options.showFile(name);
     std::string reason = unsafeNameReason(name);
     if (reason.empty() && isSymlink(source + name)) reason = "link";

@@ -17,6 +17,8 @@ struct CopyPassOptions {
   bool expandArchives = true;
   // Shows the name of the entry being copied.
   std::function<void(const std::string&)> showFile;
+  // Which entries the pass takes; all of them when empty. The others are passed over unseen.
+  std::function<bool(const std::string&)> include;
 };
 
 // Copies every file of the source directory S into the target directory T (both ending in

@@ -100,7 +100,11 @@ ConversationState registerProgramItems(const Registration& registration) {
     const ProgramItem& item = registration.items[k];
     if (trimBlanks(item.command).empty()) continue;
     if (registration.demoFrom >= 0 && static_cast<int>(k) == registration.demoFrom) dir += "\\DEMO";
-    std::string refusal = itemCommandRefusal(dir, item.command);
+    // The examples' directory lies inside the installation directory, which is what an item
+    // may not leave.
+    std::string below = dir.substr(registration.directory.size());
+    if (!below.empty()) below = below.substr(1) + "\\";
+    std::string refusal = itemCommandRefusal(registration.directory, below + item.command);
     if (!refusal.empty()) {
       trace("refused " + Trace::quote(item.command) + " item");
       platform::messageBox(platform::kIconStop,

@@ -41,8 +41,10 @@ struct Channel {
   std::string_view bytes;
   off_t pos = 0;
   bool readFailed = false;
-  // Sink: a staged file or a string.
+  // Sink: a staged file or a string. The decompressor hands over a few bytes at a time: the
+  // file gets them in blocks, not in millions of writes.
   StagedFile* staged = nullptr;
+  std::string pending;
   std::string* out = nullptr;
   uint64_t written = 0;
   bool writeFailed = false;
@@ -87,14 +89,25 @@ int sysRead(mspack_file* file, void* buffer, int bytes) {
   }
 }
 
+bool flushPending(Channel* c) {
+  if (!c->staged || c->pending.empty()) return true;
+  bool ok = c->staged->write(c->pending.data(), c->pending.size());
+  c->pending.clear();
+  return ok;
+}
+
 int sysWrite(mspack_file* file, void* buffer, int bytes) {
   Channel* c = channelOf(file);
   if (bytes < 0) return -1;
   bool ok = true;
   if (c->out)
     c->out->append(static_cast<const char*>(buffer), static_cast<size_t>(bytes));
-  else
-    ok = c->staged && c->staged->write(buffer, static_cast<size_t>(bytes));
+  else if (!c->staged)
+    ok = false;
+  else {
+    c->pending.append(static_cast<const char*>(buffer), static_cast<size_t>(bytes));
+    ok = c->pending.size() < kCopyBlock || flushPending(c);
+  }
   if (!ok) {
     c->writeFailed = true;
     return -1;
@@ -158,6 +171,7 @@ long expand(Channel& in, Channel& out) {
     uint64_t expected = static_cast<uint64_t>(header->length);
     int err = d->extract(d, header, reinterpret_cast<const char*>(&out));
     d->close(d, header);
+    if (!flushPending(&out)) out.writeFailed = true;
     if (out.writeFailed)
       result = kLzErrorWrite;
     else if (in.readFailed || err != MSPACK_ERR_OK)

@@ -13,39 +13,21 @@
 #include <QImage>
 #include <QString>
 
+#include "apps/install_environment.h"
 #include "apps/program_runner.h"
 #include "platform/archive.h"
 #include "support/temp_dir.h"
 
+using mobi::test::entryValue;
+using mobi::test::fileText;
+using mobi::test::InstallEnvironment;
+using mobi::test::matching;
 using mobi::test::runProgram;
 using mobi::test::TempDir;
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-// The environment of one installation: drive C: and the Windows directory inside the test's
-// directory, the menus there too.
-class InstallEnvironment {
- public:
-  explicit InstallEnvironment(const TempDir& tmp, const std::string& moreDrives = "") {
-    fs::create_directories(tmp.path() / "c" / "WINDOWS");
-    set("MOBI_DRIVES", "C=" + (tmp.path() / "c").string() + moreDrives);
-    set("MOBI_WINDIR", (tmp.path() / "c" / "WINDOWS").string());
-    set("XDG_DATA_HOME", (tmp.path() / "data").string());
-    set("XDG_CONFIG_HOME", (tmp.path() / "config").string());
-  }
-  ~InstallEnvironment() {
-    for (auto& name : m_names) unsetenv(name.c_str());
-  }
-
- private:
-  void set(const std::string& name, const std::string& value) {
-    setenv(name.c_str(), value.c_str(), 1);
-    m_names.push_back(name);
-  }
-  std::vector<std::string> m_names;
-};
 
 // A diskette: the installer under the name packages give it and the files.
 fs::path diskette(const fs::path& dir,
@@ -61,31 +43,6 @@ fs::path diskette(const fs::path& dir,
 mobi::test::ProgramRun install(const fs::path& disk, const std::string& input) {
   std::string relative = fs::relative(disk, fs::path(MOBI_PROGRAM_DIR)).string();
   return runProgram(relative + "/INSTALL.EXE", disk.string(), {"--virtual-time"}, input);
-}
-
-Lines matching(const Lines& lines, const std::string& prefix) {
-  Lines out;
-  for (auto& l : lines)
-    if (l.rfind(prefix, 0) == 0) out.push_back(l);
-  return out;
-}
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The value of one key of a desktop entry, the escapes of string values undone.
-std::string entryValue(const std::string& entry, const std::string& key) {
-  size_t at = entry.find("\n" + key + "=");
-  if (at == std::string::npos) return {};
-  at += key.size() + 2;
-  std::string raw = entry.substr(at, entry.find('\n', at) - at), out;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\\' && i + 1 < raw.size()) ++i;
-    out += raw[i];
-  }
-  return out;
 }
 
 const std::string kSuccess =

@@ -1,6 +1,6 @@
-// The catalogue and the course under examples/: their generators still write the committed
-// sheets, MOBIEDIT.EXE --build compiles them, and MOBIPLAY.EXE plays each to its end with its
-// tour, reaching every sheet without an error box, a missing file or a failed media command.
+// The catalogue, the course and the tutorial under examples/: their generators still write the
+// committed sheets, MOBIEDIT.EXE --build compiles them, and MOBIPLAY.EXE plays each to its end with
+// its tour, reaching every sheet without an error box, a missing file or a failed media command.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "apps/program_runner.h"
+#include "apps/tour_trace.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
@@ -46,6 +47,7 @@ const Showcase kCourse{"kurs",
                        {},
                        {"RICHTIG.WAV", "FALSCH.WAV"},
                        {"print \"ZEP-Multimeadia\" pages=1 sent=1"}};
+const Showcase kTutorial{"lernprogramm", "LERNEN.PRJ", "MOBIEDIT", 10, {}, {}, {}};
 
 std::filesystem::path source(const Showcase& show) {
   return std::filesystem::path(MOBI_TEST_DATA) / ".." / ".." / "examples" / show.folder;
@@ -67,14 +69,17 @@ bool contains(const Lines& trace, const std::string& line) {
   return std::find(trace.begin(), trace.end(), line) != trace.end();
 }
 
-// Copies the committed sheets, project, form and tour, makes the media beside them, builds.
+// Copies the committed sheets, project, form, pictures and tour, makes the other media beside
+// them, builds.
 void build(const Showcase& show, const TempDir& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(source(show))) {
     const std::string ext = entry.path().extension().string();
-    if (ext == ".BLT" || ext == ".PRJ" || ext == ".FOR" || ext == ".input")
+    if (ext == ".BLT" || ext == ".PRJ" || ext == ".FOR" || ext == ".BMP" || ext == ".input")
       std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
   }
-  ASSERT_EQ(runScript(show, "make_media.py", dir.str()), 0);
+  if (std::filesystem::exists(source(show) / "make_media.py")) {
+    ASSERT_EQ(runScript(show, "make_media.py", dir.str()), 0);
+  }
   auto run =
       runProgram("MOBIEDIT.EXE", dir.str(),
                  {"--build", show.projectFile, "--name", show.name, "--out", "out"}, "", false);
@@ -90,22 +95,7 @@ void playsToItsEnd(const Showcase& show) {
   auto play = runProgram("MOBIPLAY.EXE", dir.str(),
                          {"--virtual-time", "--print-to", "druck", "out/" + show.name + ".PRX"},
                          dir.read("rundgang.input"));
-  ASSERT_FALSE(play.trace.empty()) << play.output;
-  for (const std::string& line : play.trace) {
-    EXPECT_EQ(line.find("LAUFZEITFEHLER"), std::string::npos) << line;
-    EXPECT_EQ(line.find("konnte Datei nicht finden"), std::string::npos) << line;
-    EXPECT_FALSE(line.starts_with("jump ") && line.ends_with(" missing")) << line;
-    // A click that finds no control means the tour and the sheets went apart.
-    EXPECT_FALSE(line.starts_with("ignored ")) << line;
-    EXPECT_NE(line, "beep");
-    EXPECT_NE(line, "input exhausted");
-    if (line.starts_with("media \"open ") || line.starts_with("media \"OPEN ")) {
-      EXPECT_NE(line.find("\" -> 0 "), std::string::npos) << line;
-    }
-  }
-  // The first sheet is where the start lands; the tour jumps to every other one.
-  for (int n = 2; n <= show.mainSheets; ++n)
-    EXPECT_TRUE(contains(play.trace, "jump \"FENSTER" + std::to_string(n) + "X\" found")) << n;
+  mobi::test::expectCleanTour(play.trace, show.mainSheets);
   for (const std::string& label : show.subWindows)
     EXPECT_TRUE(contains(play.trace, "jump \"" + label + "\" found")) << label;
   for (const std::string& file : show.media)
@@ -113,15 +103,12 @@ void playsToItsEnd(const Showcase& show) {
       return line.starts_with("media \"") && line.find(" " + file + " ") != std::string::npos;
     })) << file;
   for (const std::string& job : show.printJobs) EXPECT_TRUE(contains(play.trace, job)) << job;
-  // Its last button ends the presentation through the quit question.
-  EXPECT_TRUE(contains(play.trace, mobi::test::quitQuestionTrace() + "1"));
-  EXPECT_EQ(play.trace.back(), "end");
 }
 
 }  // namespace
 
 TEST(Showcase, GeneratorsWriteTheCommittedSheets) {
-  for (const Showcase* show : {&kCatalogue, &kCourse}) {
+  for (const Showcase* show : {&kCatalogue, &kCourse, &kTutorial}) {
     SCOPED_TRACE(show->folder);
     TempDir dir;
     ASSERT_EQ(runScript(*show, "make_project.py", dir.str()), 0);
@@ -139,3 +126,5 @@ TEST(Showcase, GeneratorsWriteTheCommittedSheets) {
 TEST(Showcase, TheCataloguePlaysEverySheet) { playsToItsEnd(kCatalogue); }
 
 TEST(Showcase, TheCoursePlaysEveryAnswerSheet) { playsToItsEnd(kCourse); }
+
+TEST(Showcase, TheTutorialPlaysEveryStep) { playsToItsEnd(kTutorial); }

@@ -1,0 +1,10 @@
+#pragma once
+// The frame of both installer programs: the application, the automation options (their only
+// arguments) and the automation's end around the program's own run.
+
+namespace mobi::install::ui {
+
+// Returns the exit code: the body's, or 2 for a malformed command line.
+int runInstallerProgram(int argc, char** argv, const char* name, int (*body)());
+
+}  // namespace mobi::install::ui
