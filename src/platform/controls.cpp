@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -407,6 +408,12 @@ QWidget* leftControlLike(int window, const ControlSpec& spec) {
   return nullptr;
 }
 
+// The boxes that have entries waiting.
+std::vector<QPointer<QWidget>>& boxesWaiting() {
+  static std::vector<QPointer<QWidget>> boxes;
+  return boxes;
+}
+
 // Puts the entries added meanwhile into the box.
 void flushEntries(QWidget* w) {
   ControlRecord* r = recordOf(w);
@@ -612,6 +619,13 @@ bool createControl(int window, const ControlSpec& spec) {
   return true;
 }
 
+void settleControlEntries() {
+  std::vector<QPointer<QWidget>> boxes = std::move(boxesWaiting());
+  boxesWaiting().clear();
+  for (const QPointer<QWidget>& box : boxes)
+    if (box) flushEntries(box.data());
+}
+
 void keepControlsForRedraw(int window) {
   for (auto& [w, r] : records())
     if (r.window == window) r.left = true;
@@ -651,9 +665,12 @@ int addControlEntry(int window, int id, std::string_view text) {
     }
     r.entriesMatched = -1;
   }
-  if (r.pendingEntries.isEmpty())
+  if (r.pendingEntries.isEmpty()) {
     QMetaObject::invokeMethod(
         w, [w] { flushEntries(w); }, Qt::QueuedConnection);
+    std::erase_if(boxesWaiting(), [](const QPointer<QWidget>& b) { return b.isNull(); });
+    boxesWaiting().emplace_back(w);
+  }
   r.pendingEntries.append(std::move(entry));
   return count + static_cast<int>(r.pendingEntries.size());
 }

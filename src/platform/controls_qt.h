@@ -36,6 +36,10 @@ void dropControlsNotRedrawn(int window);
 bool redrawing(int window);
 void noteRedrawn(int window, QWidget* child);
 
+// Puts the entries that list and combo boxes were given meanwhile into them, for a picture of
+// the windows taken before the window system does its work.
+void settleControlEntries();
+
 // Adds the automation deliveries of controls and menus once.
 void installControlAutomation();
 

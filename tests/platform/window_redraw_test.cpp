@@ -167,4 +167,8 @@ TEST_F(WindowRedrawTest, EntriesAddedTogetherAreSeenAtOnce) {
   ASSERT_EQ(addControlEntry(kSheet, 300, "Letzter"), 1001);
   QApplication::processEvents();
   EXPECT_EQ(list->count(), 1001);
+  // A picture of the window taken before that has them too.
+  ASSERT_EQ(addControlEntry(kSheet, 300, "Nachzuegler"), 1002);
+  settleControlEntries();
+  EXPECT_EQ(list->count(), 1002);
 }
