@@ -63,6 +63,8 @@ fs::path benchDirectory() {
       project += "\x03" + name;
     }
     std::ofstream(d / "BANK.PRJ", std::ios::binary) << project;
+    // An input file with no actions: the editor ends when it first waits for the user.
+    std::ofstream(d / "empty.txt", std::ios::binary);
     return d;
   }();
   return dir;
@@ -72,15 +74,15 @@ fs::path programDirectory() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
 }
 
-// Starts MOBIEDIT.EXE with the project and its 20 sheets and an empty input: it ends as soon as
-// it first waits for the user.
+// Starts MOBIEDIT.EXE with the project and its 20 sheets and an empty input file: it ends as
+// soon as it first waits for the user.
 void BM_EditorStartToIdle(benchmark::State& state) {
   fs::path dir = benchDirectory();
   std::vector<std::string> args = {(programDirectory() / "MOBIEDIT.EXE").string(),
                                    "-platform",
                                    "offscreen",
                                    "--input",
-                                   "/dev/null",
+                                   (dir / "empty.txt").string(),
                                    "--settings",
                                    (dir / "MOBIEDIT.CFG").string(),
                                    "BANK.PRJ"};
@@ -131,7 +133,7 @@ void BM_ChangeToRepaintedWindow(benchmark::State& state) {
     in.flags().askBeforeQuit = false;
     in.flags().editView = true;
     in.flags().sheetWindowNumber = 1;
-    mobi::platform::destroyChildControls(1);
+    mobi::platform::WindowRedraw redraw(1);
     mobi::player::runPresentation(in, result.scriptPath);
     benchmark::DoNotOptimize(image.pixel(5, 5));
   }

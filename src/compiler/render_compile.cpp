@@ -1,5 +1,6 @@
 #include "compiler/render_compile.h"
 
+#include "common/dospath.h"
 #include "compiler/compile_paths.h"
 #include "compiler/link_step.h"
 #include "compiler/sheet_translator.h"
@@ -59,7 +60,13 @@ RenderResult renderCompile(std::string_view sheet, RenderMode mode, std::string_
   RenderResult result;
   std::string script = renderScript(sheet, mode, projectList);
   result.scriptPath = inDirectory(directory, kPaintScript);
-  if (!writeFileSafely(result.scriptPath, script)) {
+  // The edit view's script is a scratch file, written anew for every drawing of a sheet window
+  // and read at once: it needs no copy flushed to the disk and renamed into place, which made
+  // every repaint wait for the disk. The preview's pair keeps that, so that its index is always
+  // seen as the new one.
+  const bool written = mode == RenderMode::Preview ? writeFileSafely(result.scriptPath, script)
+                                                   : dosfs::writeFile(result.scriptPath, script);
+  if (!written) {
     feedback.message(fileErrorMessage(kErrorFileAccess, locationCode, result.scriptPath));
     return result;
   }

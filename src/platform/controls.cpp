@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +30,6 @@
 namespace mobi::platform {
 
 namespace {
-
-constexpr const char* kIdProperty = "mobiControlId";
-constexpr const char* kWindowProperty = "mobiControlWindow";
-constexpr const char* kKindProperty = "mobiControlKind";
 
 QWidget* clientOf(int window) {
   const RegisteredWindow* w = registeredWindow(window);
@@ -93,6 +90,9 @@ class ControlListWidget : public QListWidget {
     return command;
   }
 };
+
+// Whether a control just shown may be painted as part of its window's area (below).
+bool paintedWithWindow(const QWidget* control);
 
 // Watches the input that reaches a control: keys go into the queue as key records, whichever
 // control has the focus, and a mouse release on a list or combo box is passed on so that the
@@ -157,11 +157,27 @@ class ControlInputFilter : public QObject {
         if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) postPointerNudge(c);
         break;
       }
+      case QEvent::UpdateLater: {
+        // A control just shown asks to be painted. The window system looks through all the
+        // controls of the window for each control that asks so, and a sheet of thousands of
+        // buttons took time growing with the square of their number; the same area asked of
+        // the window paints the same, the control with it, at the cost of one.
+        // It asks for the whole of itself.
+        if (watched != c || !paintedWithWindow(c)) break;
+        c->parentWidget()->update(c->geometry());
+        return true;
+      }
       default: break;
     }
     return false;
   }
 };
+
+Qt::Alignment textAlignment(TextAlignment a) {
+  return a == TextAlignment::Centre  ? Qt::AlignHCenter
+         : a == TextAlignment::Right ? Qt::AlignRight
+                                     : Qt::AlignLeft;
+}
 
 QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
   std::string caption = spec.text.substr(0, kCaptionLimit);
@@ -213,11 +229,8 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
       t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       t->setFocusPolicy(Qt::StrongFocus);
-      Qt::Alignment a = spec.alignment == TextAlignment::Centre  ? Qt::AlignHCenter
-                        : spec.alignment == TextAlignment::Right ? Qt::AlignRight
-                                                                 : Qt::AlignLeft;
       QTextOption option = t->document()->defaultTextOption();
-      option.setAlignment(a);
+      option.setAlignment(textAlignment(spec.alignment));
       t->document()->setDefaultTextOption(option);
       // The whole text goes in after creation, so a text box holds texts of any length.
       t->setPlainText(widgetText(spec.text));
@@ -286,20 +299,53 @@ void connectNotifications(QWidget* w, ControlKind kind) {
 
 }  // namespace
 
-bool isControl(const QObject* object) { return object && object->property(kIdProperty).isValid(); }
-int controlIdOf(const QObject* control) { return control->property(kIdProperty).toInt(); }
-int controlWindowOf(const QObject* control) { return control->property(kWindowProperty).toInt(); }
-ControlKind controlKindOf(const QObject* control) {
-  return static_cast<ControlKind>(control->property(kKindProperty).toInt());
+namespace {
+
+// What we know of each live control, by its widget: its window, id and kind, and the place it
+// was asked for. A table beside the widgets: the input filter asks for every event that reaches
+// a control whether it is one, and looking a named property up cost more than the event.
+struct ControlRecord {
+  int window = 0;
+  int id = 0;
+  ControlKind kind = ControlKind::PushButton;
+  QRect place;  // as the spec gave it, before a combo box is cut to one line
+  // Left by the window's last drawing while a new one runs, not yet taken over by it.
+  bool left = false;
+  // A list or combo box taken over: how many of its entries the new drawing has added so far;
+  // the entries after them are the last drawing's until the drawing ends. -1: none pending.
+  int entriesMatched = -1;
+  // Entries added but not yet in the box: they go in together, at the latest when the box is
+  // next looked at or the window system next does its work. One by one, each of ten thousand
+  // entries cost the box's model a round of its own.
+  QStringList pendingEntries;
+};
+
+std::unordered_map<const QObject*, ControlRecord>& records() {
+  static std::unordered_map<const QObject*, ControlRecord> table;
+  return table;
 }
 
-namespace {
+// What each window holds: how many controls, and those that have parts painting over all that
+// lies below them (the views of list and text boxes).
+struct WindowControls {
+  int count = 0;
+  std::vector<const QWidget*> covering;
+};
+
+std::unordered_map<int, WindowControls>& windowControls() {
+  static std::unordered_map<int, WindowControls> table;
+  return table;
+}
+
+bool covers(ControlKind kind) {
+  return kind == ControlKind::ListBox || kind == ControlKind::TextBox;
+}
 
 // The controls by window and id, in the order they were made: an id made twice in one window
 // names the first of the two as long as it lives, then the second. A sheet with thousands of
 // buttons and a list of thousands of entries looks its controls up for every line; every search
 // through the window's children made such a sheet take time growing with the square of its size.
-using ControlsById = std::unordered_map<int64_t, std::vector<QPointer<QWidget>>>;
+using ControlsById = std::unordered_map<int64_t, std::vector<QWidget*>>;
 
 ControlsById& controlIndex() {
   static ControlsById index;
@@ -310,28 +356,143 @@ int64_t indexKey(int window, int id) {
   return (static_cast<int64_t>(window) << 32) | static_cast<uint32_t>(id);
 }
 
-void indexControl(int window, int id, QWidget* w) {
-  const int64_t key = indexKey(window, id);
-  controlIndex()[key].push_back(w);
-  // A control gone is gone from the index; its pointer is already null when this runs.
-  QObject::connect(w, &QObject::destroyed, [key] {
-    auto it = controlIndex().find(key);
-    if (it == controlIndex().end()) return;
-    std::erase_if(it->second, [](const QPointer<QWidget>& p) { return p.isNull(); });
-    if (it->second.empty()) controlIndex().erase(it);
-  });
+const ControlRecord* recordOf(const QObject* object) {
+  auto it = records().find(object);
+  return it == records().end() ? nullptr : &it->second;
+}
+
+ControlRecord* recordOf(QWidget* w) {
+  auto it = records().find(w);
+  return it == records().end() ? nullptr : &it->second;
+}
+
+void forget(const QObject* w) {
+  auto r = records().find(w);
+  if (r == records().end()) return;
+  const int64_t key = indexKey(r->second.window, r->second.id);
+  WindowControls& held = windowControls()[r->second.window];
+  --held.count;
+  if (covers(r->second.kind)) std::erase(held.covering, w);
+  records().erase(r);
+  auto it = controlIndex().find(key);
+  if (it == controlIndex().end()) return;
+  std::erase(it->second, w);
+  if (it->second.empty()) controlIndex().erase(it);
+}
+
+void registerControl(int window, const ControlSpec& spec, QWidget* w) {
+  ControlRecord& r = records()[w];
+  r.window = window;
+  r.id = spec.id;
+  r.kind = spec.kind;
+  r.place = QRect(spec.x, spec.y, spec.width, spec.height);
+  controlIndex()[indexKey(window, spec.id)].push_back(w);
+  WindowControls& held = windowControls()[window];
+  ++held.count;
+  if (covers(spec.kind)) held.covering.push_back(w);
+  // A control gone is gone from the tables; only its address is still good when this runs.
+  QObject::connect(w, &QObject::destroyed, [](QObject* gone) { forget(gone); });
+}
+
+// The control a new drawing of the window makes again alike: the same id, kind and place.
+QWidget* leftControlLike(int window, const ControlSpec& spec) {
+  // A scroll bar is set by the program after it is made; one made anew starts as it should.
+  if (spec.kind == ControlKind::ScrollBar) return nullptr;
+  auto it = controlIndex().find(indexKey(window, spec.id));
+  if (it == controlIndex().end()) return nullptr;
+  const QRect place(spec.x, spec.y, spec.width, spec.height);
+  for (QWidget* w : it->second) {
+    const ControlRecord& r = records()[w];
+    if (r.left && r.kind == spec.kind && r.place == place) return w;
+  }
+  return nullptr;
+}
+
+// The boxes that have entries waiting.
+std::vector<QPointer<QWidget>>& boxesWaiting() {
+  static std::vector<QPointer<QWidget>> boxes;
+  return boxes;
+}
+
+// Puts the entries added meanwhile into the box.
+void flushEntries(QWidget* w) {
+  ControlRecord* r = recordOf(w);
+  if (!r || r->pendingEntries.isEmpty()) return;
+  const QStringList entries = std::move(r->pendingEntries);
+  r->pendingEntries.clear();
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    l->addItems(entries);
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    c->addItems(entries);
+}
+
+// The box as the program made it so far: a box taken over by a new drawing loses the entries
+// the drawing did not add again, and the entries added meanwhile go in.
+void settleEntries(QWidget* w) {
+  ControlRecord* r = recordOf(w);
+  if (!r) return;
+  if (r->entriesMatched >= 0) {
+    const int keep = r->entriesMatched;
+    r->entriesMatched = -1;
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+      if (l->count() > keep) l->model()->removeRows(keep, l->count() - keep);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      if (c->count() > keep) c->model()->removeRows(keep, c->count() - keep);
+    }
+  }
+  flushEntries(w);
+}
+
+// Painting a control as part of the window's area is the same as painting it by itself as long
+// as nothing in that area paints over what lies below it without being painted with it: the
+// window holds nothing but controls, and no view of a list or text box meets it.
+bool paintedWithWindow(const QWidget* control) {
+  const ControlRecord* r = recordOf(control);
+  QWidget* window = control->parentWidget();
+  if (!r || !window || !window->isVisible()) return false;
+  const WindowControls& held = windowControls()[r->window];
+  if (window->children().size() != held.count) return false;
+  const QRect place = control->geometry();
+  for (const QWidget* other : held.covering)
+    if (other != control && other->geometry().intersects(place)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool isControl(const QObject* object) { return object && recordOf(object); }
+int controlIdOf(const QObject* control) {
+  const ControlRecord* r = recordOf(control);
+  return r ? r->id : 0;
+}
+int controlWindowOf(const QObject* control) {
+  const ControlRecord* r = recordOf(control);
+  return r ? r->window : 0;
+}
+ControlKind controlKindOf(const QObject* control) {
+  const ControlRecord* r = recordOf(control);
+  return r ? r->kind : ControlKind::PushButton;
+}
+
+namespace {
+
+QWidget* lookUp(int window, int id) {
+  QWidget* client = clientOf(window);
+  if (!client) return nullptr;
+  auto it = controlIndex().find(indexKey(window, id));
+  if (it == controlIndex().end()) return nullptr;
+  for (QWidget* w : it->second)
+    if (w->parentWidget() == client && !records()[w].left) return w;
+  return nullptr;
 }
 
 }  // namespace
 
 QWidget* findControl(int window, int id) {
-  QWidget* client = clientOf(window);
-  if (!client) return nullptr;
-  auto it = controlIndex().find(indexKey(window, id));
-  if (it == controlIndex().end()) return nullptr;
-  for (const QPointer<QWidget>& w : it->second)
-    if (w && w->parentWidget() == client) return w.data();
-  return nullptr;
+  QWidget* w = lookUp(window, id);
+  // Whoever looks at a box sees every entry the program gave it.
+  if (w) settleEntries(w);
+  return w;
 }
 
 QWidget* focusedControlWidget() {
@@ -373,53 +534,145 @@ void postPointerNudge(const QWidget* control) {
   EventQueue::instance().post(e);
 }
 
-bool createControl(int window, const ControlSpec& spec) {
-  QWidget* client = clientOf(window);
-  if (!client) return false;
-  installControlAutomation();
-  QWidget* w = makeWidget(spec, client);
-  if (!w) return false;
-  w->setProperty(kIdProperty, spec.id);
-  w->setProperty(kWindowProperty, window);
-  w->setProperty(kKindProperty, static_cast<int>(spec.kind));
-  indexControl(window, spec.id, w);
-  if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox)
-    w->setFont(spec.font ? qFont(*spec.font) : qFont(Font::system()));
-  else
-    w->setFont(qFont(Font::system()));
+namespace {
+
+// The font and the place of a control as the spec asks for them. A control taken over by a new
+// drawing gets them only where they differ, so that it is not laid out or painted for nothing.
+void applyFontAndPlace(QWidget* w, const ControlSpec& spec, bool fresh) {
+  const bool lists = spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox;
+  const QFont font = lists && spec.font ? qFont(*spec.font) : qFont(Font::system());
+  if (fresh || w->font() != font) w->setFont(font);
   int height = std::max(0, spec.height);
   if (auto* combo = qobject_cast<QComboBox*>(w)) {
     // The height a drop-down combo box is given is that of its opened list; the closed box is
     // one line high, as the old platform drew it.
     int line = combo->sizeHint().height();
     if (line > 0) {
-      combo->setMaxVisibleItems(std::max(1, (height - line) / std::max(1, line - 6)));
+      const int visible = std::max(1, (height - line) / std::max(1, line - 6));
+      if (combo->maxVisibleItems() != visible) combo->setMaxVisibleItems(visible);
       height = std::min(height, line);
     }
   }
-  w->setGeometry(spec.x, spec.y, std::max(0, spec.width), height);
+  const QRect place(spec.x, spec.y, std::max(0, spec.width), height);
+  if (w->geometry() != place) w->setGeometry(place);
+}
+
+// Brings a control of the last drawing up to what the new drawing's spec says, as a control
+// made anew from it would be: its text, pictures, state and entries; what is already so stays.
+void takeOver(QWidget* w, ControlRecord& r, const ControlSpec& spec) {
+  r.left = false;
+  // It is made now: an id made twice names the first made in this drawing.
+  std::vector<QWidget*>& same = controlIndex()[indexKey(r.window, r.id)];
+  std::erase(same, w);
+  same.push_back(w);
+  const QSignalBlocker quiet(w);  // what the program sets notifies nothing, as at creation
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    const QString caption = widgetText(spec.text.substr(0, kCaptionLimit));
+    if (b->text() != caption) b->setText(caption);
+    if (b->isChecked()) {
+      // An automatic radio button does not let go of its check mark by itself.
+      const bool exclusive = b->autoExclusive();
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(exclusive);
+    }
+    if (auto* p = dynamic_cast<PictureButton*>(w)) p->setPictures(spec.pictureUp, spec.pictureDown);
+  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    QTextOption option = t->document()->defaultTextOption();
+    if (option.alignment() != textAlignment(spec.alignment)) {
+      option.setAlignment(textAlignment(spec.alignment));
+      t->document()->setDefaultTextOption(option);
+    }
+    const QString text = widgetText(spec.text);
+    if (t->toPlainText() != text) t->setPlainText(text);
+  } else if (qobject_cast<QListWidget*>(w) || qobject_cast<QComboBox*>(w)) {
+    r.entriesMatched = 0;
+  }
+  applyFontAndPlace(w, spec, false);
+  if (w->isEnabled() == spec.disabled) w->setEnabled(!spec.disabled);
+}
+
+}  // namespace
+
+bool createControl(int window, const ControlSpec& spec) {
+  QWidget* client = clientOf(window);
+  if (!client) return false;
+  if (redrawing(window)) {
+    if (QWidget* w = leftControlLike(window, spec)) {
+      takeOver(w, records()[w], spec);
+      noteRedrawn(window, w);
+      return true;
+    }
+  }
+  installControlAutomation();
+  QWidget* w = makeWidget(spec, client);
+  if (!w) return false;
+  registerControl(window, spec, w);
+  applyFontAndPlace(w, spec, true);
   connectNotifications(w, spec.kind);
   w->installEventFilter(&ControlInputFilter::instance());
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
     area->viewport()->installEventFilter(&ControlInputFilter::instance());
   if (spec.disabled) w->setEnabled(false);
   w->show();
+  if (redrawing(window)) noteRedrawn(window, w);
   return true;
 }
 
-bool controlExists(int window, int id) { return findControl(window, id) != nullptr; }
+void settleControlEntries() {
+  std::vector<QPointer<QWidget>> boxes = std::move(boxesWaiting());
+  boxesWaiting().clear();
+  for (const QPointer<QWidget>& box : boxes)
+    if (box) flushEntries(box.data());
+}
+
+void keepControlsForRedraw(int window) {
+  for (auto& [w, r] : records())
+    if (r.window == window) r.left = true;
+}
+
+void dropControlsNotRedrawn(int window) {
+  std::vector<QWidget*> gone;
+  for (auto& [object, r] : records()) {
+    if (r.window != window) continue;
+    auto* w = static_cast<QWidget*>(const_cast<QObject*>(object));
+    if (r.left)
+      gone.push_back(w);
+    else
+      settleEntries(w);
+  }
+  for (QWidget* w : gone) delete w;
+}
+
+bool controlExists(int window, int id) { return lookUp(window, id) != nullptr; }
 
 int addControlEntry(int window, int id, std::string_view text) {
-  QWidget* w = findControl(window, id);
-  if (auto* l = qobject_cast<QListWidget*>(w)) {
-    l->addItem(widgetText(text));
-    return l->count();
+  QWidget* w = lookUp(window, id);
+  auto* l = qobject_cast<QListWidget*>(w);
+  auto* c = l ? nullptr : qobject_cast<QComboBox*>(w);
+  if (!l && !c) return -1;
+  QString entry = widgetText(text);
+  ControlRecord& r = records()[w];
+  const int count = l ? l->count() : c->count();
+  if (r.entriesMatched >= 0) {
+    // A box taken over by a new drawing: its entry at this place is given the text, if need be.
+    const int at = r.entriesMatched;
+    if (at < count) {
+      r.entriesMatched = at + 1;
+      if (l && l->item(at)->text() != entry) l->item(at)->setText(entry);
+      if (c && c->itemText(at) != entry) c->setItemText(at, entry);
+      return at + 1;
+    }
+    r.entriesMatched = -1;
   }
-  if (auto* c = qobject_cast<QComboBox*>(w)) {
-    c->addItem(widgetText(text));
-    return c->count();
+  if (r.pendingEntries.isEmpty()) {
+    QMetaObject::invokeMethod(
+        w, [w] { flushEntries(w); }, Qt::QueuedConnection);
+    std::erase_if(boxesWaiting(), [](const QPointer<QWidget>& b) { return b.isNull(); });
+    boxesWaiting().emplace_back(w);
   }
-  return -1;
+  r.pendingEntries.append(std::move(entry));
+  return count + static_cast<int>(r.pendingEntries.size());
 }
 
 void selectControlEntry(int window, int id, int index) {
@@ -507,7 +760,7 @@ int controlPosition(int window, int id) {
   return bar ? bar->value() : 0;
 }
 
-void destroyControl(int window, int id) { delete findControl(window, id); }
+void destroyControl(int window, int id) { delete lookUp(window, id); }
 
 void destroyControls(int window) {
   QWidget* client = clientOf(window);
@@ -522,7 +775,7 @@ int controlCount(int window) {
   if (!client) return 0;
   int n = 0;
   for (QObject* child : client->children())
-    if (child->isWidgetType() && isControl(child)) ++n;
+    if (const ControlRecord* r = recordOf(child); r && !r->left) ++n;
   return n;
 }
 

@@ -27,6 +27,19 @@ void postPointerNudge(const QWidget* control);
 // The centre of the control in the coordinates of window 30's client area.
 QPoint centreInPresentation(const QWidget* control);
 
+// A new drawing of a window (see beginRedraw): the window's controls are kept, marked as left by
+// the last drawing, for createControl to take over; the drop destroys those it did not take over
+// and gives the lists taken over exactly the entries the new drawing added.
+void keepControlsForRedraw(int window);
+void dropControlsNotRedrawn(int window);
+// Whether a new drawing of the window runs, and the children it made or took over, in order.
+bool redrawing(int window);
+void noteRedrawn(int window, QWidget* child);
+
+// Puts the entries that list and combo boxes were given meanwhile into them, for a picture of
+// the windows taken before the window system does its work.
+void settleControlEntries();
+
 // Adds the automation deliveries of controls and menus once.
 void installControlAutomation();
 

@@ -94,6 +94,10 @@ void EventQueue::discardAll() {
 
 void EventQueue::discardRepaints(int window) {
   pumpWindowSystem();
+  dropRepaints(window);
+}
+
+void EventQueue::dropRepaints(int window) {
   std::erase_if(m_fifo, [window](const Event& e) {
     return e.kind == EventKind::Repaint && e.window == window;
   });

@@ -82,8 +82,11 @@ class EventQueue {
   // Automation: whether the input is used up, so that nothing will answer the user's side any
   // more; traced once as "input exhausted". False when automation is off.
   bool inputExhausted();
-  // Throws away the queued repaint requests of one window: its picture is valid.
+  // Throws away the queued repaint requests of one window: its picture is valid. The window
+  // system's pending work is done first, so that requests it still had to make go too;
+  // dropRepaints only looks at the queue.
   void discardRepaints(int window);
+  void dropRepaints(int window);
 
   // --max-time: past this clock reading every wait ends with TimeLimit.
   void setTimeLimit(std::optional<int64_t> ms);

@@ -13,6 +13,13 @@ PictureButton::PictureButton(int pictureUp, int pictureDown, QWidget* parent)
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+void PictureButton::setPictures(int pictureUp, int pictureDown) {
+  if (pictureUp == m_up && pictureDown == m_down) return;
+  m_up = pictureUp;
+  m_down = pictureDown;
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
   const PixelImage* picture = pictureForHandle(isDown() ? m_down : m_up);
   if (!picture) return;

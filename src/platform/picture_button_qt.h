@@ -13,6 +13,8 @@ class PictureButton : public QAbstractButton {
 
   int pictureUp() const { return m_up; }
   int pictureDown() const { return m_down; }
+  // New faces, drawn at the next paint; the same ones leave the button as it is.
+  void setPictures(int pictureUp, int pictureDown);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/automation_options.h"
+#include "platform/controls_qt.h"
 #include "platform/dialogs.h"
 #include "platform/trace.h"
 #include "platform/window_registry.h"
@@ -65,6 +66,7 @@ std::string writeSnapshotOf(QWidget& widget) {
   if (directory().empty()) return {};
   if (g_picture) return savePicture(g_picture());
   // The widget draws itself and its children, so controls and the sub-window are in the picture.
+  settleControlEntries();
   return savePicture(widget.grab().toImage());
 }
 

@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
+#include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/keys_qt.h"
@@ -554,7 +557,68 @@ class PictureControl : public QWidget {
   PixelImage m_picture;
 };
 
+// The windows being drawn again: the children each drawing made or took over, in order, and the
+// picture controls of the last drawing not yet taken over.
+struct Redraw {
+  std::vector<QPointer<QWidget>> made;
+  std::vector<QPointer<PictureControl>> leftPictures;
+};
+
+std::map<int, Redraw>& redraws() {
+  static std::map<int, Redraw> table;
+  return table;
+}
+
 }  // namespace
+
+bool redrawing(int number) { return redraws().count(number) != 0; }
+
+void noteRedrawn(int number, QWidget* child) {
+  auto it = redraws().find(number);
+  if (it != redraws().end()) it->second.made.emplace_back(child);
+}
+
+void beginRedraw(int number) {
+  QWidget* client = clientArea(number);
+  if (!client) return;
+  Redraw& redraw = redraws()[number];
+  redraw = {};
+  for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (dynamic_cast<WindowFrame*>(child) || isControl(child)) continue;
+    if (auto* picture = dynamic_cast<PictureControl*>(child))
+      redraw.leftPictures.emplace_back(picture);
+    else
+      delete child;  // nothing a drawing could make again
+  }
+  keepControlsForRedraw(number);
+}
+
+void endRedraw(int number) {
+  auto it = redraws().find(number);
+  if (it == redraws().end()) return;
+  Redraw redraw = std::move(it->second);
+  redraws().erase(it);
+  dropControlsNotRedrawn(number);
+  for (const QPointer<PictureControl>& picture : redraw.leftPictures) delete picture.data();
+  QWidget* client = clientArea(number);
+  if (!client) return;
+  // Children made anew lie above those taken over; where that differs from the order of the
+  // drawing, those from the first out of place on are brought up in the drawing's order.
+  std::unordered_map<const QObject*, int> stacking;
+  const QObjectList& children = client->children();
+  for (int i = 0; i < children.size(); ++i) stacking[children[i]] = i;
+  int below = -1;
+  bool raising = false;
+  for (const QPointer<QWidget>& w : redraw.made) {
+    if (!w || w->parentWidget() != client) continue;
+    const int at = stacking[w.data()];
+    raising = raising || at < below;
+    if (raising)
+      w->raise();
+    else
+      below = at;
+  }
+}
 
 void showPictureControl(int number, const Rect& rect, const PixelImage& picture, bool reuse) {
   QWidget* client = clientArea(number);
@@ -568,9 +632,22 @@ void showPictureControl(int number, const Rect& rect, const PixelImage& picture,
       }
     }
   }
+  if (auto it = redraws().find(number); it != redraws().end()) {
+    auto& left = it->second.leftPictures;
+    for (auto p = left.begin(); p != left.end(); ++p) {
+      if (*p && (*p)->geometry() == want) {
+        PictureControl* c = p->data();
+        left.erase(p);
+        c->setPicture(picture);
+        noteRedrawn(number, c);
+        return;
+      }
+    }
+  }
   auto* control = new PictureControl(client, picture);
   control->setGeometry(want);
   control->show();
+  noteRedrawn(number, control);
 }
 
 int childControlCount(int number) {
@@ -595,6 +672,11 @@ void lendWindow(int number, PixelImage* image) {
   auto owned = std::make_unique<Entry>();
   owned->lent = image;
   entries()[number] = std::move(owned);
+}
+
+bool windowIsLent(int number) {
+  Entry* e = entryOf(number);
+  return e && e->lent;
 }
 
 void takeBackWindow(int number) {

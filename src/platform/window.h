@@ -72,6 +72,25 @@ int scrollPosition(int number, bool vertical);
 // Destroys every child control of the window (child windows such as the sub-window stay).
 void destroyChildControls(int number);
 
+// Draws the window again in place of destroying its child controls first (the editor's sheet
+// windows, drawn anew after every change): between the two calls each control or picture control
+// that the new drawing makes with the same id, kind and place as one of the last drawing takes
+// that one over and is only brought up to date, so that what stayed the same is neither made
+// again nor flickers. The end destroys what the new drawing did not make again.
+void beginRedraw(int number);
+void endRedraw(int number);
+
+class WindowRedraw {
+ public:
+  explicit WindowRedraw(int number) : m_number(number) { beginRedraw(number); }
+  ~WindowRedraw() { endRedraw(m_number); }
+  WindowRedraw(const WindowRedraw&) = delete;
+  WindowRedraw& operator=(const WindowRedraw&) = delete;
+
+ private:
+  int m_number;
+};
+
 // A child control that shows a picture of its own at `rect` of the window's client area (the
 // view a metafile is played into). With `reuse`, a picture control at exactly that rectangle
 // is given the new picture instead of a second control being made.
@@ -87,6 +106,8 @@ bool mouseButtonsDown();
 // the backing image it shows; drawing commands may then draw into it. The image must outlive
 // the loan.
 void lendWindow(int number, PixelImage* image);
+// Whether the window is one the editor lent: its owner repaints it, it asks for no repaint.
+bool windowIsLent(int number);
 void takeBackWindow(int number);
 
 }  // namespace mobi::platform

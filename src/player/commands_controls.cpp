@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/menu_bar.h"
 #include "platform/trace.h"
+#include "platform/window.h"
 #include "platform/window_numbers.h"
 #include "player/arguments.h"
 #include "player/commands.h"
@@ -73,7 +74,14 @@ void traceCreate(int id, int kind, int x, int y, int w, int h, const std::string
 // The editor's window is drawn by the script that makes its controls: what they changed is part
 // of that drawing, so no repaint shall run the script over again.
 void markPaintedInEditView(Interpreter& in, int window) {
-  if (in.flags().editView) platform::EventQueue::instance().discardRepaints(window);
+  if (!in.flags().editView) return;
+  // A window the editor lent asks for no repaints of its own: only the queue needs looking at.
+  // Doing the window system's pending work for each control painted the editor's frame anew
+  // every time, and a sheet of many controls took as long to paint as to build.
+  if (platform::windowIsLent(window))
+    platform::EventQueue::instance().dropRepaints(window);
+  else
+    platform::EventQueue::instance().discardRepaints(window);
 }
 
 void addEntry(Interpreter& in, const Arguments& args) {

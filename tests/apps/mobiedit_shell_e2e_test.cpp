@@ -444,3 +444,48 @@ TEST(MobieditShell, TheProjectAssistantOpensFromTheMenuAndCancels) {
   EXPECT_TRUE(hasPrefix(run.trace, "page 0 "));
   EXPECT_TRUE(has(run.trace, "dialog \"Projekt - Assistent\" close -> \"&Abbruch\""));
 }
+
+TEST(MobieditShell, UndoRestoresTheSheetBeforeTheChangeAndASecondUndoRedoesIt) {
+  TempDir dir;
+  const std::string first = records({kWhite, kMain, "TEXT=10,10,90,30,0,Arial,-16,0,400,0,0,0,A"});
+  const std::string second =
+      records({kWhite, kMain, "BOX=10,10,60,40,255", "BUTTON0=20,50,120,80,Weiter,system,,,,,,,,1,",
+               "BUTTON4=20,90,120,150,Liste,system,,,,,,Eins{12\x1BHallo},Zwei{1\x1B},"});
+  dir.write("A.BLT", first);
+  dir.write("B.BLT", second);
+  const std::string kUndo = "menu \"&Bearbeiten|&R\xC3\xBC\x63kg\xC3\xA4ngig\"\n";
+  const std::string kSave = "menu \"&Datei|Blatt &speichern\"\n";
+  // The last sheet loaded, B in window 2, is the current one.
+  auto run = edit(dir,
+                  "menu \"Aktionen|&Warten...\"\ntype \"\" \"2.5\"\nclick \"&OK\"\n" + kUndo +
+                      kSave + kUndo + "activate 1\n" + kUndo +
+                      "menu \"Aktionen|Mar&ke einf\xC3\xBCgen...\"\ntype \"\" \"Intro\"\n"
+                      "click \"&OK\"\n" +
+                      kUndo + kSave + "activate 2\n" + kSave,
+                  {"A.BLT", "B.BLT"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string kFirst =
+      "sheet 1 \"" + kWhite + "\\x03" + kMain + "\\x03TEXT=10,10,90,30,0,Arial,-16,0,400,0,0,0,A\"";
+  const std::string kSecond =
+      "sheet 2 \"" + kWhite + "\\x03" + kMain +
+      "\\x03BOX=10,10,60,40,255\\x03BUTTON0=20,50,120,80,Weiter,system,,,,,,"
+      ",,1,\\x03BUTTON4=20,90,120,150,Liste,system,,,,,,Eins{12\\x1BHallo},"
+      "Zwei{1\\x1B},\"";
+  const std::string kSecondWaiting =
+      kSecond.substr(0, kSecond.size() - 1) + "\\x03WAIT_TIME(2.5)\"";
+  // Undo brings the sheet back as it was, a second undo the change again; the window is drawn
+  // anew each time. A sheet without a change of its own has nothing to undo.
+  EXPECT_EQ(only(run.trace, {"sheet 1 ", "sheet 2 ", "render", "saved", "sheetwindow 1 active"}),
+            (Lines{"render 1 edit", "render 2 edit", kFirst, kSecond, "render 2 edit",
+                   kSecondWaiting, "render 2 edit", kSecond, "saved \"B.BLT\"", "render 2 edit",
+                   kSecondWaiting, "sheetwindow 1 active", "render 1 edit",
+                   kFirst.substr(0, kFirst.size() - 1) + "\\x03[Intro]\"", "render 1 edit", kFirst,
+                   "saved \"A.BLT\"", "saved \"B.BLT\""}));
+  // What undo restored is the sheet byte for byte: saved, it is the file that was loaded.
+  EXPECT_EQ(dir.read("A.BLT"), first);
+  EXPECT_EQ(dir.read("B.BLT"), records({kWhite, kMain, "BOX=10,10,60,40,255",
+                                        "BUTTON0=20,50,120,80,Weiter,system,,,,,,,,1,",
+                                        "BUTTON4=20,90,120,150,Liste,system,,,,,,Eins{12\x1BHallo},"
+                                        "Zwei{1\x1B},",
+                                        "WAIT_TIME(2.5)"}));
+}

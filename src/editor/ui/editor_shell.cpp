@@ -495,7 +495,9 @@ void Editor::render(int slot, compiler::RenderMode mode) {
   if (edit) {
     SheetWindow* w = m_frame->sheet(slot);
     if (!w) return;
-    platform::destroyChildControls(slot);
+    // The controls of the last drawing are taken over where they come again, and only they
+    // that changed are touched: a change repaints without making every control anew.
+    platform::WindowRedraw redraw(slot);
     w->canvas()->image().fill(0xFFFFFF);
     player::RunFlags flags;
     flags.standalone = false;
