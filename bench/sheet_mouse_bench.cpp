@@ -139,8 +139,11 @@ void BM_MoveReleaseToRepaintedWindow(benchmark::State& state) {
     in.flags().askBeforeQuit = false;
     in.flags().editView = true;
     in.flags().sheetWindowNumber = 1;
-    mobi::platform::destroyChildControls(1);
-    mobi::player::runPresentation(in, result.scriptPath);
+    {
+      // As the editor renders: the controls of the drawing before are taken over.
+      mobi::platform::WindowRedraw redraw(1);
+      mobi::player::runPresentation(in, result.scriptPath);
+    }
     mobi::editor::xorHandles(window.canvas.image(), record, {0, 0});
     window.canvas.repaint();
   }
