@@ -159,5 +159,21 @@ TEST(AuthorSession, AnotherSheetTakingOverLeavesNoHandlesBehind) {
   EXPECT_TRUE(shots[0] == shots[1]);
 }
 
+TEST(AuthorSession, ABoxDeletedInTheRunOrderIsNoLongerTheSelection) {
+  TempDir dir;
+  const std::string box = "BOX=50,50,150,120,0";
+  auto run = runEditorIn(dir, std::string(kNewSheet) +
+                                  "menu \"&Objekte|&Rechteck\"\nmouse 50 50\nmouse 150 120\n"
+                                  "menu \"&Formular|&Ablaufreihenfolge...\"\n"
+                                  "choose \"Objekte\" \"" +
+                                  box +
+                                  "\"\nclick \"&l\xC3\xB6schen\"\n"
+                                  "click \"&OK\"\nkey delete\n");
+  EXPECT_EQ(linesStartingWith(run.trace, {"selection", "beep"}),
+            (Lines{"selection 1 \"" + box + "\"", "selection 1 \"\"", "beep"}));
+  EXPECT_EQ(linesStartingWith(run.trace, {"sheet 1"}).back(),
+            "sheet 1 \"Hintergrund=1,16777215,0,0\\x03WINEIGENSCHAFTEN=0,0\\x03\"");
+}
+
 }  // namespace
 }  // namespace mobi::test
