@@ -105,6 +105,8 @@ void applyRunOrder(SheetModel& model, int slot, const RunOrderList& list) {
   if (!SheetModel::isSheetSlot(slot)) return;
   model.storeUndo(slot);
   model.setContent(slot, closeRunOrder(list));
+  // The selected record may have gone with "&löschen"; its handles must not come back.
+  model.clearSelection();
   model.view().repaint(slot);
 }
 

@@ -103,8 +103,8 @@ void SheetModel::takeSlot(int n, std::string title, std::string content) {
   s.scrollX = 0;
   s.scrollY = 0;
   m_view.openWindow(n, s.title);
-  m_currentSlot = n;
-  m_selection.clear();
+  // The sheet that was current keeps no handles of a selection that is gone.
+  setCurrentSlot(n);
 }
 
 int SheetModel::newSheet() {

@@ -33,6 +33,7 @@ class FakeView : public SheetView {
   void repaint(int slot) override { ++repaints; }
   void toggleHandles(int slot, std::string_view record) override {
     handleCalls.emplace_back(record);
+    handleSlots.push_back(slot);
   }
   std::string askSheetSavePath(int slot) override {
     ++sheetDialogs;
@@ -44,7 +45,7 @@ class FakeView : public SheetView {
   }
   void projectPathChanged(std::string_view path) override { projectTitle = std::string(path); }
 
-  std::vector<int> opened, closed;
+  std::vector<int> opened, closed, handleSlots;
   std::vector<std::string> titles, handleCalls;
   int repaints = 0, sheetDialogs = 0, projectDialogs = 0;
   std::string sheetSavePath, projectSavePath, projectTitle;

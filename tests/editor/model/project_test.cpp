@@ -318,6 +318,7 @@ TEST_F(ProjectTest, RunOrderKeepsTheWindowPropertiesLast) {
   EXPECT_EQ(model.content(slot),
             "[A]\x03Hintergrund=1,16777215,0,0\x03LINE=1,2,3,4,5\x03WINEIGENSCHAFTEN=0,0\x03");
   EXPECT_EQ(model.slot(slot).undoCopy, before);
+  EXPECT_TRUE(model.selection().empty());
   // The new sheet alone comes back byte for byte.
   EXPECT_EQ(closeRunOrder(openRunOrder("Hintergrund=1,16777215,0,0\x03WINEIGENSCHAFTEN=0,0")),
             "Hintergrund=1,16777215,0,0\x03WINEIGENSCHAFTEN=0,0");

@@ -267,6 +267,16 @@ TEST_F(SheetModelTest, SelectionFollowsTheActiveWindow) {
   EXPECT_EQ(model.currentSlot(), 0);
 }
 
+TEST_F(SheetModelTest, ANewOrLoadedSheetErasesTheHandlesOfTheSheetBefore) {
+  model.newSheet();
+  model.appendRecord(1, "BOX=1,2,3,4,0");
+  model.newSheet();
+  // Drawn on sheet 1 and erased there again before sheet 2 takes over.
+  EXPECT_EQ(view.handleSlots, (std::vector<int>{1, 1}));
+  EXPECT_EQ(model.currentSlot(), 2);
+  EXPECT_TRUE(model.selection().empty());
+}
+
 TEST_F(SheetModelTest, SlotNumbersOutsideTheTableDoNothing) {
   model.appendRecord(0, "LINE=1");
   model.appendRecord(51, "LINE=1");
