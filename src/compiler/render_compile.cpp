@@ -59,13 +59,13 @@ RenderResult renderCompile(std::string_view sheet, RenderMode mode, std::string_
   RenderResult result;
   std::string script = renderScript(sheet, mode, projectList);
   result.scriptPath = inDirectory(directory, kPaintScript);
-  if (!writeFileSafely(result.scriptPath, script)) {
+  if (!writeFileSafely(result.scriptPath, script, Durability::Rebuildable)) {
     feedback.message(fileErrorMessage(kErrorFileAccess, locationCode, result.scriptPath));
     return result;
   }
   if (mode == RenderMode::Preview) {
     result.indexPath = indexPathFor(result.scriptPath);
-    if (!writeFileSafely(result.indexPath, indexText(script))) {
+    if (!writeFileSafely(result.indexPath, indexText(script), Durability::Rebuildable)) {
       feedback.message(fileErrorMessage(kErrorFileAccess, locationCode, result.indexPath));
       return result;
     }
