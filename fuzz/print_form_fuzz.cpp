@@ -27,13 +27,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+// One printer for every input: a job starts from a white page with the printer's own state, and
+// its font and page need not be made again for each form.
+platform::ImagePrinter& sharedPrinter() {
+  static platform::ImagePrinter* shared = [] {
+    platform::ImagePrinter::Options o;
+    o.dpi = 30;
+    o.page = platform::ImagePrinter::a4At(30);
+    o.keepPages = false;
+    return new platform::ImagePrinter(o);
+  }();
+  return *shared;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view form(reinterpret_cast<const char*>(data), std::min<size_t>(size, 32000));
-  platform::ImagePrinter::Options o;
-  o.dpi = 30;
-  o.page = platform::ImagePrinter::a4At(30);
-  o.keepPages = false;
-  platform::ImagePrinter printer(o);
+  platform::ImagePrinter& printer = sharedPrinter();
   int32_t counter = 0;
   player::PrintFontDescription font;
   printer.startJob("ZEP-Multimeadia");

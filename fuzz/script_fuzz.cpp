@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& queue = mobi::platform::EventQueue::instance();
   queue.discardAll();
   queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 5);
-  mobi::player::Interpreter in;
-  mobi::player::runPresentation(in, (workDir() / "FUZZ.PRX").string());
+  // One interpreter runs every input, as the editor's runs one project after the other: a run
+  // starts from fresh tables, and the windows of the last one are closed before the next.
+  static auto* in = new mobi::player::Interpreter;
+  mobi::player::runPresentation(*in, (workDir() / "FUZZ.PRX").string());
+  in->closePresentation();
   return 0;
 }

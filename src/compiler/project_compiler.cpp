@@ -122,7 +122,7 @@ class Compile {
   bool write(std::string_view name, std::string_view bytes, std::string* path = nullptr) {
     std::string full = inDirectory(m_context.directory, name);
     if (path) *path = full;
-    if (writeFileSafely(full, bytes)) return true;
+    if (writeFileSafely(full, bytes, Durability::Rebuildable)) return true;
     fail(kErrorFileAccess, full);
     return false;
   }
@@ -195,7 +195,7 @@ CompileResult buildCompile(CompileContext& context, const BuildOptions& requeste
   std::vector<FileToWrite> files = {{result.scriptPath, linked.script},
                                     {result.indexPath, index},
                                     {result.linkListPath, linked.linkList}};
-  if (int failed = writeFilesSafely(files); failed >= 0) {
+  if (int failed = writeFilesSafely(files, Durability::Rebuildable); failed >= 0) {
     compile.fail(kErrorFileAccess, files[size_t(failed)].path);
     return result;
   }
@@ -217,7 +217,7 @@ CompileResult runCompile(CompileContext& context) {
 bool writeIndex(std::string_view scriptPath) {
   std::optional<std::string> script = dosfs::readFile(scriptPath, dosfs::FileKind::Script);
   if (!script) return false;
-  return writeFileSafely(indexPathFor(scriptPath), indexText(*script));
+  return writeFileSafely(indexPathFor(scriptPath), indexText(*script), Durability::Rebuildable);
 }
 
 }  // namespace mobi::compiler

@@ -62,17 +62,18 @@ RenderResult renderCompile(std::string_view sheet, RenderMode mode, std::string_
   result.scriptPath = inDirectory(directory, kPaintScript);
   // The edit view's script is a scratch file, written anew for every drawing of a sheet window
   // and read at once: it needs no copy flushed to the disk and renamed into place, which made
-  // every repaint wait for the disk. The preview's pair keeps that, so that its index is always
-  // seen as the new one.
-  const bool written = mode == RenderMode::Preview ? writeFileSafely(result.scriptPath, script)
-                                                   : dosfs::writeFile(result.scriptPath, script);
+  // every repaint wait for the disk. The preview's pair is renamed into place, so that its index
+  // is always seen as the new one.
+  const bool written = mode == RenderMode::Preview
+                           ? writeFileSafely(result.scriptPath, script, Durability::Rebuildable)
+                           : dosfs::writeFile(result.scriptPath, script);
   if (!written) {
     feedback.message(fileErrorMessage(kErrorFileAccess, locationCode, result.scriptPath));
     return result;
   }
   if (mode == RenderMode::Preview) {
     result.indexPath = indexPathFor(result.scriptPath);
-    if (!writeFileSafely(result.indexPath, indexText(script))) {
+    if (!writeFileSafely(result.indexPath, indexText(script), Durability::Rebuildable)) {
       feedback.message(fileErrorMessage(kErrorFileAccess, locationCode, result.indexPath));
       return result;
     }

@@ -9,6 +9,7 @@
 #include "packager/elf_runpath.h"
 #include "platform/bundled_runtime.h"
 #include "platform/media_module.h"
+#include "platform/printer.h"
 
 namespace fs = std::filesystem;
 
@@ -101,11 +102,14 @@ Runtime gatherRuntime(const PackagePlaces& places) {
   for (std::string_view program : {kPlayerProgram, kInstallerProgram})
     if (auto native = resolvePath(places.inProgram(program)); native && fs::exists(*native))
       objects.push_back(native->string());
-  // The player loads its media libraries from a module of its own at the first media command.
-  std::string module;
-  if (auto native = resolvePath(places.inProgram(platform::kMediaModuleFile));
-      native && fs::exists(*native))
-    objects.push_back(module = native->string());
+  // The player loads its media libraries at the first media command and its print libraries at
+  // the first print dialog, each from a module of its own.
+  std::set<std::string> modules;
+  for (const char* file : {platform::kMediaModuleFile, platform::kPrintModuleFile})
+    if (auto native = resolvePath(places.inProgram(file)); native && fs::exists(*native)) {
+      objects.push_back(native->string());
+      modules.insert(objects.back());
+    }
   fs::path plugins = fs::path(platform::qtPluginDirectory()) / "platforms";
   std::error_code ec;
   for (const char* plugin : kPlatformPlugins)
@@ -118,7 +122,7 @@ Runtime gatherRuntime(const PackagePlaces& places) {
   std::string staging = places.inTemporary(kRuntimeStaging);
   std::vector<std::string> missing;
   for (const std::string& object : objects) {
-    if (object.find("/platforms/") != std::string::npos || object == module) carry(object);
+    if (object.find("/platforms/") != std::string::npos || modules.count(object)) carry(object);
     for (const std::string& library : neededLibraries(object, missing))
       carry(withOwnRunpath(library, staging));
   }

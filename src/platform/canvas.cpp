@@ -172,7 +172,13 @@ struct Canvas::Impl {
   // draws the pattern instead.
   static bool brokenEllipseDevice(Canvas& c, const Rect& r, const EffectivePen& pen,
                                   double startDegrees) {
+#ifdef MOBI_FUZZING
+    // Fuzzing builds take the painter's way from a smaller box on: a tiny input that asks for a
+    // huge dotted circle then costs no scan of millions of mask pixels, and both ways are tried.
+    constexpr int64_t kMaxMaskPixels = int64_t{256} * 256;
+#else
     constexpr int64_t kMaxMaskPixels = int64_t{2048} * 2048;
+#endif
     if (int64_t{r.width()} * r.height() > kMaxMaskPixels) return false;
     const Rect clip = effectiveClip(c);
     if (clip.isEmpty()) return true;

@@ -22,8 +22,11 @@ constexpr std::array<uint16_t, 256> kTable = makeTable();
 
 uint16_t lzhCrc16(uint16_t crc, const void* data, size_t size) {
   const unsigned char* p = static_cast<const unsigned char*>(data);
+  // The plain table: its index is masked to a byte, and a checked look-up costs more than the
+  // step in the sanitizer builds that run every archive through here.
+  const uint16_t* table = kTable.data();
   for (size_t i = 0; i < size; ++i)
-    crc = static_cast<uint16_t>((crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF]);
+    crc = static_cast<uint16_t>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
   return crc;
 }
 

@@ -1,13 +1,8 @@
 #include "platform/media_module.h"
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include "common/cp1252.h"
-#include "common/system_dirs.h"
 #include "platform/media_backend.h"
+#include "platform/program_module.h"
 
 // Defined where the media service is linked into the program itself (tests and benchmarks);
 // the programs load it from the module instead.
@@ -21,14 +16,9 @@ using Entry = MediaBackend* (*)();
 
 Entry moduleEntry() {
   if (mobiMediaBackend) return mobiMediaBackend;
-  const std::string path = programDirectory() + "/" + kMediaModuleFile;
   // The module stays loaded until the program ends: its service lives as long.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    if (std::getenv("MOBI_DEBUG_MEDIA")) std::fprintf(stderr, "%s\n", dlerror());
-    return nullptr;
-  }
-  return reinterpret_cast<Entry>(dlsym(handle, "mobiMediaBackend"));
+  return reinterpret_cast<Entry>(
+      loadModuleEntry(kMediaModuleFile, "mobiMediaBackend", "MOBI_DEBUG_MEDIA"));
 }
 
 }  // namespace

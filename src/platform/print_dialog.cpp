@@ -8,15 +8,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPageSetupDialog>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/automation.h"
-#include "platform/printer_qt.h"
+#include "platform/print_backend.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"
 #include "platform/window_registry.h"
@@ -60,31 +58,15 @@ std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
     return nullptr;
   }
 
-  PrintSettings& settings = PrintSettings::instance();
-  // A printer that has gone away since the last dialog makes the dialog fail; it then starts
-  // once more from fresh settings, as the old dialog did after an extended error.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    QPrinter& qp = settings.impl().qPrinter();
-    qp.setCopyCount(std::max(1, copies));
-    QPrintDialog dialog(&qp, presentationFrame());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-    if (dialog.exec() == QDialog::Accepted) {
-      copies = qp.copyCount();
-      // Every page is sent once; the count only travels to the next dialog.
-      qp.setCopyCount(1);
-      auto printer = makeSystemPrinter(qp);
-      trace("printdialog -> " + (printer ? Trace::quote(printer->name()) : "failed"));
-      return printer;
-    }
-    if (qp.isValid() || attempt == 1) break;
-    settings.reset();
-  }
-  trace("printdialog -> cancelled");
-  return nullptr;
+  const SystemPrintBackend* system = systemPrint();
+  bool failed = !system;
+  std::unique_ptr<Printer> printer;
+  if (system) printer = system->choosePrinter(copies, presentationFrame(), failed);
+  if (printer)
+    trace("printdialog -> " + Trace::quote(printer->name()));
+  else
+    trace(failed ? "printdialog -> failed" : "printdialog -> cancelled");
+  return printer;
 }
 
 bool printerSetup() {
@@ -97,9 +79,8 @@ bool printerSetup() {
     trace("printsetup -> cancelled");
     return false;
   }
-  QPrinter& qp = PrintSettings::instance().impl().qPrinter();
-  QPageSetupDialog dialog(&qp, presentationFrame());
-  bool ok = dialog.exec() == QDialog::Accepted;
+  const SystemPrintBackend* system = systemPrint();
+  bool ok = system && system->printerSetup(presentationFrame());
   trace(std::string("printsetup -> ") + (ok ? "confirmed" : "cancelled"));
   return ok;
 }

@@ -147,6 +147,10 @@ class PrintSettings {
   std::unique_ptr<Impl> m_impl;
 };
 
+// The module with the system's printers and print dialogs, in the program directory, loaded by
+// the first print dialog; packages carry it beside the player.
+inline constexpr const char* kPrintModuleFile = "MOBIPRINT.SO";
+
 // The print dialog: offers the printers of the system and printing into a PDF file, without page
 // numbers and without a selection; copies is passed in and read back. Returns the printer's
 // drawing context, or none when the user cancelled. With image printing set up the dialog is

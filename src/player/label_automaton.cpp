@@ -168,12 +168,31 @@ int32_t LabelAutomaton::extend(int32_t last, unsigned char byte) {
   return cur;
 }
 
-void LabelAutomaton::addLine(std::string_view line) {
+// The first line holding the suffix of that length of the state's longest text: the state on
+// the suffix-link path whose texts have that length.
+uint32_t LabelAutomaton::firstLineOfSuffix(int32_t state, int32_t length) const {
+  for (int32_t up = m_link[static_cast<size_t>(state)];
+       up != kNone && m_length[static_cast<size_t>(up)] >= length;
+       up = m_link[static_cast<size_t>(up)])
+    state = up;
+  return m_firstLine[static_cast<size_t>(state)];
+}
+
+std::optional<uint32_t> LabelAutomaton::addLine(std::string_view line) {
   if (m_length.empty() || m_compact) clear();
   m_line = m_lines++;
   if (m_firstLine[0] == kNoLine) m_firstLine[0] = m_line;
   int32_t last = 0;
-  for (char ch : line) last = extend(last, static_cast<unsigned char>(ch));
+  const size_t size = line.size();
+  const bool bracketed = size > 2 && line.front() == '[' && line.back() == ']';
+  std::optional<uint32_t> nameLine;
+  for (size_t k = 0; k < size; ++k) {
+    // Before the closing bracket the state stands for "[name"; the name is its suffix.
+    if (bracketed && k + 1 == size)
+      nameLine = firstLineOfSuffix(last, static_cast<int32_t>(size - 2));
+    last = extend(last, static_cast<unsigned char>(line[k]));
+  }
+  return nameLine;
 }
 
 void LabelAutomaton::finish() {

@@ -21,8 +21,10 @@ class LabelAutomaton {
   // Room for lines of this many bytes in all, so that building moves nothing.
   void reserve(size_t bytes);
   // Adds the next line; lines are numbered from 0 in the order they are added. A line added
-  // after finish() starts a new set.
-  void addLine(std::string_view line);
+  // after finish() starts a new set. For a line of the form "[name]" the answer is the number of
+  // the first line containing the name, known from the moment the line is added (later lines
+  // come later); for other lines nothing.
+  std::optional<uint32_t> addLine(std::string_view line);
   // Call once after the last line, before lookups.
   void finish();
 
@@ -45,6 +47,7 @@ class LabelAutomaton {
   int32_t newState(int32_t length);
   int32_t cloneState(int32_t from, int32_t length);
   int32_t extend(int32_t last, unsigned char byte);
+  uint32_t firstLineOfSuffix(int32_t state, int32_t length) const;
 
   void compact();
 

@@ -92,6 +92,7 @@ bool LabelIndex::refresh(bool fresh, bool& looked) {
   m_joined.clear();
   m_records.clear();
   m_automaton.clear();
+  m_names.clear();
   if (size < 0) return false;
   auto bytes = dosfs::readFile(m_native);
   if (!bytes) {
@@ -112,15 +113,21 @@ bool LabelIndex::refresh(bool fresh, bool& looked) {
   std::string_view label, offset;
   m_joined.reserve(bytes->size());
   m_automaton.reserve(bytes->size() / 2);
+  std::vector<LabelNames::Name> names;
+  names.reserve(bytes->size() / 16);
   while (nextLine(label) && nextLine(offset)) {
     size_t begin = m_joined.size();
     for (char c : label) m_joined += upperChar(c);
-    m_automaton.addLine(std::string_view(m_joined).substr(begin));
-    m_joined += '\n';
     m_records.push_back(
         {offsetValue(offset), static_cast<uint32_t>(begin), static_cast<uint32_t>(label.size())});
+    if (auto first = m_automaton.addLine(std::string_view(m_joined).substr(begin)))
+      names.push_back({static_cast<uint32_t>(begin + 1), static_cast<uint32_t>(label.size() - 2),
+                       *first, static_cast<int32_t>(m_records[*first].offset),
+                       *first == m_records.size() - 1});
+    m_joined += '\n';
   }
   m_automaton.finish();
+  m_names.assign(names, m_joined);
   return true;
 }
 
@@ -129,26 +136,35 @@ std::string_view LabelIndex::recordLine(size_t record) const {
                                            m_records[record].lineLength);
 }
 
-std::optional<size_t> LabelIndex::findRecord(std::string_view label, bool& looked) {
+std::optional<LabelIndex::Found> LabelIndex::firstRecordContaining(std::string_view label,
+                                                                   std::string_view script) const {
+  if (auto hit = m_names.find(label, m_joined, script))
+    return Found{hit->record, hit->offset, hit->line};
+  if (auto line = m_automaton.firstLineContaining(label))
+    return Found{*line, m_records[*line].offset, {}};
+  return std::nullopt;
+}
+
+std::optional<LabelIndex::Found> LabelIndex::findRecord(std::string_view label,
+                                                        std::string_view script, bool& looked) {
   if (m_path.empty()) return std::nullopt;
   if (refresh(false, looked)) {
-    if (auto line = m_automaton.firstLineContaining(label)) return *line;
+    if (auto found = firstRecordContaining(label, script)) return found;
   }
   // Not found: perhaps the file has changed since it was looked at last.
   if (looked || !refresh(true, looked)) return std::nullopt;
-  if (auto line = m_automaton.firstLineContaining(label)) return *line;
-  return std::nullopt;
+  return firstRecordContaining(label, script);
 }
 
 std::optional<int64_t> LabelIndex::findLabel(std::string_view label) {
   bool looked = false;
-  auto record = findRecord(label, looked);
-  if (!record) return std::nullopt;
-  return m_records[*record].offset;
+  auto found = findRecord(label, {}, looked);
+  if (!found) return std::nullopt;
+  return found->offset;
 }
 
-bool LabelIndex::leadsToRecord(std::string_view script, size_t record) const {
-  const int64_t offset = m_records[record].offset;
+bool LabelIndex::leadsToRecord(std::string_view script, const Found& found) const {
+  const int64_t offset = found.offset;
   if (offset < 1 || offset > static_cast<int64_t>(script.size())) return false;
   // The offset is the first byte after the label line's line feed; a last line may end without.
   size_t end = static_cast<size_t>(offset);
@@ -156,7 +172,7 @@ bool LabelIndex::leadsToRecord(std::string_view script, size_t record) const {
     --end;
   else if (end != script.size())
     return false;
-  std::string_view want = recordLine(record);
+  std::string_view want = found.line.empty() ? recordLine(found.record) : found.line;
   // A label line is short: a search back further than the record's line could reach is no use.
   const size_t reach = want.size() + 256;
   size_t from = end > reach ? end - reach : 0;
@@ -175,15 +191,14 @@ bool LabelIndex::leadsToRecord(std::string_view script, size_t record) const {
 
 std::optional<int64_t> LabelIndex::findLabelIn(std::string_view label, std::string_view script) {
   bool looked = false;
-  auto record = findRecord(label, looked);
-  if (record && !leadsToRecord(script, *record) && !looked) {
+  auto found = findRecord(label, script, looked);
+  if (found && !leadsToRecord(script, *found) && !looked) {
     // The file may have been replaced since it was looked at last; one fresh look.
-    record.reset();
-    if (refresh(true, looked))
-      if (auto line = m_automaton.firstLineContaining(label)) record = *line;
+    found.reset();
+    if (refresh(true, looked)) found = firstRecordContaining(label, script);
   }
-  if (!record || !leadsToRecord(script, *record)) return std::nullopt;
-  return m_records[*record].offset;
+  if (!found || !leadsToRecord(script, *found)) return std::nullopt;
+  return found->offset;
 }
 
 }  // namespace mobi::player

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "player/label_automaton.h"
+#include "player/label_names.h"
 
 namespace mobi::player {
 
@@ -34,8 +35,16 @@ class LabelIndex {
   // Whether the file was looked at now; fresh forces it, otherwise it is looked at when the
   // last look is older than a few milliseconds.
   bool refresh(bool fresh, bool& looked);
-  std::optional<size_t> findRecord(std::string_view label, bool& looked);
-  bool leadsToRecord(std::string_view script, size_t record) const;
+  // A record found for a label, with its offset.
+  struct Found {
+    size_t record;
+    int64_t offset;
+    std::string_view line;  // the record's label line, when already at hand
+  };
+  // script, where given, is the one the jump goes into.
+  std::optional<Found> findRecord(std::string_view label, std::string_view script, bool& looked);
+  std::optional<Found> firstRecordContaining(std::string_view label, std::string_view script) const;
+  bool leadsToRecord(std::string_view script, const Found& found) const;
   std::string_view recordLine(size_t record) const;
 
   std::string m_path;
@@ -48,6 +57,8 @@ class LabelIndex {
   };
   std::vector<Record> m_records;
   LabelAutomaton m_automaton;
+  // The names of the label lines, for the jumps that name a whole label.
+  LabelNames m_names;
   int64_t m_size = -1;
   int64_t m_stamp = 0;
   int64_t m_lookedAtNs = 0;

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "platform/printer_qt.h"
+#include "platform/print/system_printer.h"
 #include "support/temp_dir.h"
 
 using namespace mobi::platform;

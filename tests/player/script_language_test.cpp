@@ -106,10 +106,12 @@ TEST(CommandTable, FirstKeywordInTableOrderWins) {
 
 TEST(LabelIndex, SubstringMatchFirstRecordWins) {
   TempDir dir;
-  dir.write("K.INX", "[FENSTER10X]\r\n100\r\n[FENSTER1X]\r\n200\r\n[start]\r\n300\r\n");
+  dir.write("K.INX",
+            "[FENSTER10X]\r\n100\r\n[FENSTER1X]\r\n200\r\n[start]\r\n300\r\n[ENSTER1X]\r\n400\r\n");
   LabelIndex index;
   index.setPath((dir.path() / "K.INX").string());
   EXPECT_EQ(index.findLabel("FENSTER1X"), 200);
+  EXPECT_EQ(index.findLabel("ENSTER1X"), 200);  // a whole label's name held by an earlier one
   EXPECT_EQ(index.findLabel("FENSTER1"), 100);
   EXPECT_EQ(index.findLabel("START"), 300);  // the index side is upper-cased
   EXPECT_EQ(index.findLabel("start"), std::nullopt);
@@ -133,11 +135,24 @@ TEST(LabelIndex, AutomatonAnswersLikeASearchThroughEveryLine) {
   for (int i = 0; i < 300; ++i) {
     std::string line;
     for (int k = int(random() % 9); k > 0; --k) line += "AB_1\xE4"[random() % 5];
-    lines.push_back(line);
+    lines.push_back(i % 3 ? line : "[" + line + "]");
   }
+  auto firstLineWith = [&lines](const std::string& text, size_t upTo) {
+    std::optional<uint32_t> want;
+    for (size_t r = 0; r < upTo && !want; ++r)
+      if (lines[r].find(text) != std::string::npos) want = static_cast<uint32_t>(r);
+    return want;
+  };
   LabelAutomaton automaton;
   automaton.clear();
-  for (const std::string& line : lines) automaton.addLine(line);
+  for (size_t r = 0; r < lines.size(); ++r) {
+    // A bracketed line tells at once the first line holding its name.
+    const std::string& line = lines[r];
+    std::optional<uint32_t> want;
+    if (line.size() > 2 && line.front() == '[' && line.back() == ']')
+      want = firstLineWith(line.substr(1, line.size() - 2), r + 1);
+    ASSERT_EQ(automaton.addLine(line), want) << line;
+  }
   automaton.finish();
   std::vector<std::string> texts{"", "FENSTER1X", "FENSTER1", "X]", "[", "ZZ", "AAAAAAAAAA"};
   for (const std::string& line : lines)
@@ -149,12 +164,8 @@ TEST(LabelIndex, AutomatonAnswersLikeASearchThroughEveryLine) {
     for (int k = int(random() % 6) + 1; k > 0; --k) text += "AB_1\xE4"[random() % 5];
     texts.push_back(text);
   }
-  for (const std::string& text : texts) {
-    std::optional<uint32_t> want;
-    for (size_t r = 0; r < lines.size() && !want; ++r)
-      if (lines[r].find(text) != std::string::npos) want = static_cast<uint32_t>(r);
-    ASSERT_EQ(automaton.firstLineContaining(text), want) << text;
-  }
+  for (const std::string& text : texts)
+    ASSERT_EQ(automaton.firstLineContaining(text), firstLineWith(text, lines.size())) << text;
 }
 
 TEST(LabelIndex, JumpOffsetsMustLeadToTheirLabel) {

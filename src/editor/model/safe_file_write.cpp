@@ -75,7 +75,7 @@ std::FILE* createBeside(const fs::path& target, fs::path& created) {
   return nullptr;
 }
 
-bool writeAll(std::FILE* f, std::string_view bytes) {
+bool writeAll(std::FILE* f, std::string_view bytes, Durability durability) {
   size_t limit = bytes.size();
   bool injected = g_failAfter >= 0 && static_cast<unsigned long long>(g_failAfter) < limit;
   if (injected) limit = static_cast<size_t>(g_failAfter);
@@ -83,7 +83,8 @@ bool writeAll(std::FILE* f, std::string_view bytes) {
   if (injected) return false;
   // The bytes must be on the disk before the rename makes them the file: after a crash of the
   // machine the name then holds the old content or the new one, never an empty file.
-  return std::fflush(f) == 0 && !std::ferror(f) && ::fsync(::fileno(f)) == 0;
+  return std::fflush(f) == 0 && !std::ferror(f) &&
+         (durability == Durability::Rebuildable || ::fsync(::fileno(f)) == 0);
 }
 
 // One file written in full beside its target, waiting to take the target's name.
@@ -99,7 +100,7 @@ class StagedWrite {
     if (!m_temp.empty()) fs::remove(m_temp, ec);
   }
 
-  bool stage(std::string_view path, std::string_view bytes) {
+  bool stage(std::string_view path, std::string_view bytes, Durability durability) {
     std::optional<fs::path> resolved = resolvePath(path);
     if (!resolved) return false;
     std::error_code ec;
@@ -115,7 +116,7 @@ class StagedWrite {
 
     std::FILE* f = createBeside(m_target, m_temp);
     if (!f) return false;
-    bool ok = writeAll(f, bytes);
+    bool ok = writeAll(f, bytes, durability);
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) return false;
     // The new file takes over the permissions of the one it replaces.
@@ -139,14 +140,14 @@ class StagedWrite {
 
 }  // namespace
 
-bool writeFileSafely(std::string_view path, std::string_view bytes) {
-  return writeFilesSafely({{std::string(path), bytes}}) < 0;
+bool writeFileSafely(std::string_view path, std::string_view bytes, Durability durability) {
+  return writeFilesSafely({{std::string(path), bytes}}, durability) < 0;
 }
 
-int writeFilesSafely(const std::vector<FileToWrite>& files) {
+int writeFilesSafely(const std::vector<FileToWrite>& files, Durability durability) {
   std::vector<StagedWrite> staged(files.size());
   for (size_t i = 0; i < files.size(); ++i)
-    if (!staged[i].stage(files[i].path, files[i].bytes)) return static_cast<int>(i);
+    if (!staged[i].stage(files[i].path, files[i].bytes, durability)) return static_cast<int>(i);
   // Nothing but the renames between the first name taken and the last.
   for (size_t i = 0; i < files.size(); ++i)
     if (!staged[i].commit()) return static_cast<int>(i);

@@ -11,9 +11,17 @@
 
 namespace mobi {
 
+// How far a write is made to last. Synced files are on the disk before they take their name, so
+// that after a crash of the machine the name holds the old content or the new one. Files that
+// are made again from their sources (a compile's scripts, indexes and link lists) are only put
+// in place by the rename: a killed run still leaves no half-written file, and the compile does
+// not wait for the disk.
+enum class Durability { Synced, Rebuildable };
+
 // The path is resolved through the drive table like every file access. Returns false when the
 // file could not be written; the old file, if any, is then unchanged.
-bool writeFileSafely(std::string_view path, std::string_view bytes);
+bool writeFileSafely(std::string_view path, std::string_view bytes,
+                     Durability durability = Durability::Synced);
 
 struct FileToWrite {
   std::string path;
@@ -24,7 +32,8 @@ struct FileToWrite {
 // their targets first, and only then take their names, one right after the other, so that a
 // run killed meanwhile leaves old files beside old files nearly always. When a file cannot be
 // written, no target changes. Returns the index of the file that failed, or -1.
-int writeFilesSafely(const std::vector<FileToWrite>& files);
+int writeFilesSafely(const std::vector<FileToWrite>& files,
+                     Durability durability = Durability::Synced);
 
 namespace detail {
 // For tests: fails the write after this many bytes reached the temporary file, as a full disk

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/canvas_qt.h"
-#include "platform/printer_qt.h"
+#include "platform/print/system_printer.h"
 #include "platform/qt_text.h"
 
 namespace mobi::platform {

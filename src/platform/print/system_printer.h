@@ -1,6 +1,6 @@
 #pragma once
-// Platform-private: the Qt side of the print settings and of the system's printers. Only code in
-// src/platform includes this header.
+// Platform-private: the Qt side of the print settings and of the system's printers, in the print
+// module. Only code in src/platform includes this header.
 
 #include <QPrinter>
 #include <memory>
