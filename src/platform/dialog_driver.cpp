@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "platform/dialog_look.h"
 #include "platform/keys_qt.h"
 #include "platform/qt_text.h"
 #include "platform/snapshot.h"
@@ -342,6 +343,9 @@ std::string dialogState(QDialog& dialog) {
 }
 
 int runDialog(QDialog& dialog) {
+  applyDialogFont(dialog);
+  fixDialogSize(dialog);
+  orderTabsByPosition(dialog);
   Showing showing{&dialog, fromQt(dialog.windowTitle()), {}};
   // The button that closes the dialog is the last push button pressed, by the mouse, a key or
   // the input file.

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace mobi::platform {
 
-// Runs the dialog modally and returns its result (QDialog::Accepted or QDialog::Rejected).
+// Runs the dialog modally and returns its result (QDialog::Accepted or QDialog::Rejected),
+// after giving it the look of dialog_look.h (font, fixed size, Tab order by position).
 // Traces `dialog "<title>" open`, the dialog's state after it opened and after each action, and
 // `dialog "<title>" close -> "<text of the button that closed it>"` ("" for Escape or the close
 // box). Under --snapshot, the dialog is written each time it starts to wait for the user.

@@ -10,6 +10,7 @@
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/automation.h"
+#include "platform/dialog_look.h"
 #include "platform/events.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
@@ -37,9 +38,8 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
 int showQtBox(int icon, const std::string& text, int defaultButton,
               const std::vector<std::string>& captions) {
   QMessageBox box;
-  // A title bar with its close box, nothing to minimise or maximise, as message boxes have.
-  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(box);
+  applyDialogFont(box);
   box.setWindowTitle(qtText(g_caption));
   // The text is shown as written: a script's "<b>" is two angle brackets, not markup.
   box.setTextFormat(Qt::PlainText);
@@ -53,8 +53,11 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
     default: box.setIcon(QMessageBox::NoIcon); break;
   }
   std::vector<QPushButton*> buttons;
-  for (auto& caption : captions)
+  for (auto& caption : captions) {
     buttons.push_back(box.addButton(qtText(caption), QMessageBox::AcceptRole));
+    // The close box and Escape answer as "&Abbruch" does; a box without it must be answered.
+    if (trimmed(caption) == "&Abbruch") box.setEscapeButton(buttons.back());
+  }
   box.setDefaultButton(buttons[defaultButton - 1]);
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)

@@ -7,18 +7,19 @@
 #include <QVBoxLayout>
 
 #include "platform/dialog_driver.h"
+#include "platform/dialog_look.h"
 #include "platform/events.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
 
 namespace mobi::platform {
 
-std::string inputBox(std::string_view title, std::string_view prompt, std::string_view preset) {
+std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
+                                    std::string_view preset) {
   EventQueue::instance().processPending();
   QDialog box;
   box.setWindowTitle(qtText(title));
-  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(box);
   box.setWindowIcon(programIcon());
   auto* layout = new QVBoxLayout(&box);
   auto* text = new QLabel(qtText(prompt));
@@ -39,7 +40,7 @@ std::string inputBox(std::string_view title, std::string_view prompt, std::strin
   layout->addLayout(row);
   field->selectAll();
   field->setFocus();
-  runDialog(box);
+  if (runDialog(box) != QDialog::Accepted) return std::nullopt;
   return fromQt(field->text());
 }
 

@@ -205,13 +205,15 @@ TEST(DialogDriver, MalformedLinesAreRefused) {
   }
 }
 
-TEST(InputBox, ReturnsTheTypedTextOnOkOrReturnAndThePresetWhenLeftAlone) {
+TEST(InputBox, ReturnsTheTypedTextOnOkOrReturnThePresetWhenLeftAloneNothingOnTheCloseBox) {
   struct Case {
     const char* input;
-    const char* want;
+    std::optional<std::string> want;
   } cases[] = {{"type \"\" \"2.5\"\nclick \"&OK\"\n", "2.5"},
                {"type \"\" \"Intro\"\nkey return\n", "Intro"},
-               {"click \"&OK\"\n", "-1"}};
+               {"click \"&OK\"\n", "-1"},
+               {"type \"\" \"7\"\nclose\n", std::nullopt},
+               {"type \"\" \"7\"\nkey escape\n", std::nullopt}};
   for (const Case& c : cases) {
     std::string error;
     ASSERT_TRUE(Automation::instance().parse(c.input, error)) << error;

@@ -37,7 +37,8 @@ void appendTypedFlowRecord(SheetModel& model, const std::string& title, const st
                            std::string (*recordFor)(std::string_view)) {
   const int slot = model.currentSlot();
   if (slot == 0) return;
-  std::string typed = platform::inputBox(title, prompt, "");
+  // The close box inserts nothing, as an empty answer does.
+  std::string typed = platform::inputBox(title, prompt, "").value_or("");
   appendFlowRecord(model, slot, recordFor(typed));
   // The selection goes also when nothing was inserted.
   model.select({});

@@ -12,6 +12,7 @@
 #include "common/system_dirs.h"
 #include "compiler/compile_paths.h"
 #include "editor/model/project.h"
+#include "editor/ui/dialogs/dialog_support.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/shell_messages.h"
 #include "platform/automation_options.h"
@@ -95,6 +96,7 @@ void Editor::startUp() {
     m_settingsWrite = where.writePath;
   }
   platform::setDialogCaption(m_programTitle);
+  useEditorDialogFont();
   player::buttonPictures();
 
   m_callbacks.activated = [this](int slot) {

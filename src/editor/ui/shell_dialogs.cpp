@@ -12,6 +12,7 @@
 
 #include "common/cp1252.h"
 #include "platform/dialog_driver.h"
+#include "platform/dialog_look.h"
 #include "platform/program_icon_qt.h"
 #include "platform/qt_text.h"
 
@@ -48,14 +49,8 @@ void valueRow(QFormLayout& form, const std::string& caption, const std::string& 
   form.addRow(line(caption), shown);
 }
 
-// A title bar with its close box, nothing to minimise or maximise, as dialogs have.
-void dialogFrame(QDialog& dialog) {
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-}
-
 QDialogButtonBox* okButton(QDialog& dialog) {
-  dialogFrame(dialog);
+  platform::setDialogFrame(dialog);
   auto* buttons = new QDialogButtonBox;
   QPushButton* ok = buttons->addButton(qtText("&OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);

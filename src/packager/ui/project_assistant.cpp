@@ -25,6 +25,7 @@
 #include "platform/beep.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialog_driver.h"
+#include "platform/dialog_look.h"
 #include "platform/dialogs.h"
 #include "platform/input_box.h"
 #include "platform/trace.h"
@@ -231,6 +232,8 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     m_description->setText(shown(text));
     m_back->setEnabled(page > kFirstPage && page != kTargetPage);
     m_next->setEnabled(page <= kLastOptionPage || page == kTargetPage);
+    // The new page's controls come before the buttons below them.
+    platform::orderTabsByPosition(*this);
     platform::trace("page " + std::to_string(page) + " " + platform::Trace::quote(text));
   }
 
@@ -347,11 +350,13 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     } else if (m_radios[1] && m_radios[1]->isChecked()) {
       request.target = CopyTarget::DriveB;
     } else {
-      request.directory = platform::inputBox(
+      // The close box cancels, as an empty answer does.
+      std::optional<std::string> typed = platform::inputBox(
           "Verzeichnis eingeben",
           u("Geben Sie das Verzeichnis ein, in daß das komplette Projekt kopiert werden soll "
             "(leer = Abbruch):"),
           defaultTargetDirectory(m_values.installer));
+      request.directory = typed.value_or("");
     }
     CopyOutcome outcome = runCopyStep(request, *this);
     done(outcome == CopyOutcome::Done ? QDialog::Accepted : QDialog::Rejected);

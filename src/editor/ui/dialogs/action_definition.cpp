@@ -135,18 +135,20 @@ class ActionDialog {
       showMessage(MessageCode::NoParameterNeeded);
       return;
     }
+    // An input box left by its close box keeps the parameter.
     if (m_number == kActionJumpBy) {
-      m_parameter = platform::inputBox(
+      std::optional<std::string> typed = platform::inputBox(
           fromUtf8("springe um x Blätter..."),
           fromUtf8("Bitte geben Sie die Anzahl der Blätter ein, um die gesprungen werden soll:"),
           m_parameter);
+      if (typed) m_parameter = *typed;
     } else if (m_number == kActionMessage) {
-      std::string typed = platform::inputBox(
+      std::optional<std::string> typed = platform::inputBox(
           "Nachrichtenfenster",
           "Bitte geben Sie die Nachricht ein (eine neue Zeile wird mit einem geraden Strich >|< "
           "eingeleitet)",
           decodeText(m_parameter));
-      m_parameter = encodeText(typed);
+      if (typed) m_parameter = encodeText(*typed);
     } else if (m_number == kActionSubWindow || m_number == kActionJumpToSheet) {
       chooseWindow(&m_dialog, m_number == kActionSubWindow, m_parameter, m_sheets);
     } else if (const FileWay* way = fileWay(m_number)) {
@@ -167,12 +169,12 @@ class ActionDialog {
       showMessage(MessageCode::ArgumentsOnlyForPrograms);
       return;
     }
-    std::string typed = platform::inputBox(
+    std::optional<std::string> typed = platform::inputBox(
         fromUtf8("Programm ausführen Zusatz..."),
         fromUtf8("Geben Sie den Übergabeparameter für das aufzurufende Programm ein:"),
         argumentPart(m_parameter));
-    if (refuseComma(typed)) return;
-    m_parameter = programPart(m_parameter) + " " + trimmed(typed);
+    if (!typed || refuseComma(*typed)) return;
+    m_parameter = programPart(m_parameter) + " " + trimmed(*typed);
     showParameter();
   }
 

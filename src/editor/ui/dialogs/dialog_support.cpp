@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/cp1252.h"
+#include "platform/dialog_look.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 std::string g_helpFile = "MOBIEDIT.HLP";
 
+// The dialogs' controls speak in Arial, as the editor's dialogs always did.
+constexpr const char* kDialogFontFace = "Arial";
+constexpr int kDialogFontPixels = 13;
+
 }  // namespace
 
 QString q(std::string_view cp1252) { return QString::fromStdString(toUtf8(cp1252)); }
@@ -23,13 +28,13 @@ std::string cp(const QString& text) { return fromUtf8(text.toStdString()); }
 
 void setUpDialog(QDialog& dialog, std::string_view title) {
   dialog.setWindowTitle(q(title));
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  // The dialogs' controls speak in Arial, as the editor's dialogs always did.
-  QFont font("Arial");
-  font.setPixelSize(13);
+  platform::setDialogFrame(dialog);
+  QFont font(kDialogFontFace);
+  font.setPixelSize(kDialogFontPixels);
   dialog.setFont(font);
 }
+
+void useEditorDialogFont() { platform::setDialogFont(kDialogFontFace, kDialogFontPixels); }
 
 QPushButton* helpButton(std::string_view keyword) {
   QPushButton* button = plainButton("&Hilfe");

@@ -20,6 +20,9 @@ std::string cp(const QString& text);
 
 // Gives a dialog the editor's look: its title, the dialog font, a title bar with a close box.
 void setUpDialog(QDialog& dialog, std::string_view title);
+// Makes the editor's dialog font the program's, so that the input box, the message boxes and
+// the shell's own dialogs speak in it too.
+void useEditorDialogFont();
 
 // A "&Hilfe" button that opens the keyword's topic in the editor's help.
 QPushButton* helpButton(std::string_view keyword);
