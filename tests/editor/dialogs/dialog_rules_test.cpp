@@ -25,6 +25,8 @@
 #include "editor/ui/dialogs/action_definition.h"
 #include "editor/ui/dialogs/dialog_support.h"
 #include "editor/ui/dialogs/flow_dialogs.h"
+#include "editor/ui/dialogs/menu_designer_dialog.h"
+#include "editor/ui/dialogs/object_positions.h"
 #include "editor/ui/dialogs/object_properties.h"
 #include "editor/ui/dialogs/project_window_dialogs.h"
 #include "editor/ui/dialogs/sheet_dialogs.h"
@@ -295,6 +297,15 @@ TEST_F(DialogRules, EveryDialogKeepsThem) {
          return sheet();
        },
        kSheet},
+      {"Objektpositionen", "",
+       [&] { return editor::editObjectPositions(nullptr, "CIRCLE=100,100,30,20,0"); },
+       "CIRCLE=100,100,30,20,0"},
+      {"Menü-Designer", "",
+       [&] {
+         editor::runMenuDesigner(nullptr, model, sheets);
+         return project();
+       },
+       project()},
       {"Projekt-Info", "",
        [&] {
          editor::showProjectInfo("A.PRJ", 1);
