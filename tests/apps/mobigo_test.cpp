@@ -30,7 +30,8 @@ namespace {
 const std::vector<std::pair<std::string, std::string>> kCompressed = {
     {"MOBIEDIT.EXE", "MOBIEDIT.EX_"}, {"MOBIEDIT.HTM", "MOBIEDIT.HT_"},
     {"WINHELP.HTM", "WINHELP.HT_"},   {"MOBIPLAY.EXE", "MOBIPLAY.EX_"},
-    {"MOBISET.EXE", "MOBISET.EX_"},   {"MOBIMEDIA.SO", "MOBIMEDIA.S_"}};
+    {"MOBISET.EXE", "MOBISET.EX_"},   {"MOBIMEDIA.SO", "MOBIMEDIA.S_"},
+    {"MOBIPRINT.SO", "MOBIPRINT.S_"}};
 
 // A program that notes how it was started in the file MOBI_RAN names.
 std::string programText(const std::string& name) {

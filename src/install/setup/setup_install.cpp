@@ -72,9 +72,10 @@ void placeDemoPlayer(const std::string& target, const std::string& demo) {
 
 const std::vector<std::string>& compressedDistributionFiles() {
   // The editor, its help (the page its help viewer shows, and the one on using the help), the
-  // player, the presentation installer and the media module the programs load.
+  // player, the presentation installer and the media and print modules the programs load.
   static const std::vector<std::string> files = {"MOBIEDIT.EXE", "MOBIEDIT.HTM", "WINHELP.HTM",
-                                                 "MOBIPLAY.EXE", "MOBISET.EXE",  "MOBIMEDIA.SO"};
+                                                 "MOBIPLAY.EXE", "MOBISET.EXE",  "MOBIMEDIA.SO",
+                                                 "MOBIPRINT.SO"};
   return files;
 }
 
