@@ -60,6 +60,7 @@ void Interpreter::resetForRun() {
   m_reader.closeAll();
   m_allClosed = false;
   m_state = InterpreterState{};
+  m_windows.subWindow.resetForRun();
   m_args.clear();
   m_openFailure.clear();
 }

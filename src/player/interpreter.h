@@ -47,16 +47,11 @@ struct InterpreterState {
   bool stopLine = false;
   bool quitConfirmed = false;
   bool repainting = false;
-  bool subWindowMode = false;
-  bool subWindowExists = false;
-  std::string subWindowLabel;
   double returnMark = 0;
   std::string properties;
   // Where drawing goes and how the windows are scrolled; the window commands keep these.
   int currentWindow = platform::kPresentationWindow;
-  int offsetX = 0, offsetY = 0;        // scroll offsets of the presentation window
-  int subWindowX = 0, subWindowY = 0;  // the sub-window's place in the presentation window
-  int subScrollX = 0, subScrollY = 0;  // scroll offsets of the sub-window
+  int offsetX = 0, offsetY = 0;  // scroll offsets of the presentation window
   int16_t lastSelection = -1;
   bool mediaUsed = false;  // a video or animation device was opened during the run
 };
@@ -96,9 +91,6 @@ class Interpreter {
   bool quitQuestion();
   // Closes the presentation as END() does after a confirmed quit.
   void closePresentation();
-  // Widens the content size of the current window (or of the sub-window in sub-window mode) so
-  // that its scroll ranges cover the rectangle.
-  void extendContent(int x1, int y1, int x2, int y2);
 
   // The line being executed, as read and as recognised.
   const std::string& rawLine() const { return m_raw; }

@@ -28,8 +28,8 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
 void Interpreter::closePresentation() {
   // The edit view draws into the editor's window, which is not ours to close.
   if (m_flags.standalone) closePresentationWindows(*this);
-  m_state.subWindowExists = false;
-  m_state.subWindowMode = false;
+  m_windows.subWindow.isOpen = false;
+  m_windows.subWindow.isTarget = false;
   if (m_state.mediaUsed) {
     // Once is enough: the devices are gone afterwards.
     m_state.mediaUsed = false;
