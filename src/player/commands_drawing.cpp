@@ -29,9 +29,10 @@ namespace {
 
 Canvas& target(Interpreter& in) { return in.windows().target(); }
 
+// The shapes and the pen reach the windows' state only: the target, its content size.
 // Every shape starts in copy mode with the opaque text background.
-Canvas& shapeTarget(Interpreter& in) {
-  Canvas& c = target(in);
+Canvas& shapeTarget(WindowState& w) {
+  Canvas& c = w.target();
   c.setDrawMode(platform::DrawMode::Copy);
   c.setTextBackground(platform::TextBackground::Opaque);
   return c;
@@ -81,42 +82,45 @@ void drawMetafile(Interpreter& in, const std::string& path, int x, int y, int wi
 }  // namespace
 
 void handleColor(Interpreter& in, const Arguments& args) {
-  Canvas& c = target(in);
+  Canvas& c = in.windows().target();
   c.setForeground(static_cast<uint32_t>(args.nL(0)));
   c.setBackground(static_cast<uint32_t>(args.nL(1)));
 }
 
 void handleDefLine(Interpreter& in, const Arguments& args) {
-  Canvas& c = target(in);
+  Canvas& c = in.windows().target();
   c.setPenStyle(args.n(0));
   c.setPenWidth(args.n(1));
 }
 
 void handleLine(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).line(x1, y1, x2, y2);
-  in.windows().extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).line(x1, y1, x2, y2);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 void handleBox(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::None);
-  in.windows().extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::None);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 void handlePBox(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::Solid);
-  in.windows().extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::Solid);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 namespace {
 
-void ellipseCommand(Interpreter& in, const Arguments& args, Fill fill) {
+void ellipseCommand(WindowState& w, const Arguments& args, Fill fill) {
   const int16_t x = args.n(0), y = args.n(1), rx = args.n(2), ry = args.n(3);
   const int16_t left = add16(x, -rx), top = add16(y, -ry);
   const int16_t right = add16(x, rx), bottom = add16(y, ry);
-  Canvas& c = shapeTarget(in);
+  Canvas& c = shapeTarget(w);
   // The outline is a full arc from the point left of the centre, where a broken pen's pattern
   // starts; the filled ellipse is the figure itself.
   if (fill == Fill::None) {
@@ -124,15 +128,17 @@ void ellipseCommand(Interpreter& in, const Arguments& args, Fill fill) {
   } else {
     c.ellipse(left, top, add16(right, 1), add16(bottom, 1), fill);
   }
-  in.windows().extendContent(left, top, right, bottom);
+  w.extendContent(left, top, right, bottom);
 }
 
 }  // namespace
 
-void handleCircle(Interpreter& in, const Arguments& args) { ellipseCommand(in, args, Fill::None); }
+void handleCircle(Interpreter& in, const Arguments& args) {
+  ellipseCommand(in.windows(), args, Fill::None);
+}
 
 void handlePCircle(Interpreter& in, const Arguments& args) {
-  ellipseCommand(in, args, Fill::Solid);
+  ellipseCommand(in.windows(), args, Fill::Solid);
 }
 
 void handleSchrift(Interpreter& in, const Arguments& args) {

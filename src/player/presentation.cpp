@@ -1,5 +1,6 @@
 #include "player/presentation.h"
 
+#include "platform/dialogs.h"
 #include "platform/picture_handles.h"
 #include "player/interpreter.h"
 #include "player/label_index.h"
@@ -23,6 +24,19 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
   in.windows().resetForRun();
   in.tables().reset();
   return opened;
+}
+
+bool Interpreter::quitQuestion() {
+  if (!m_flags.askBeforeQuit) {
+    m_state.quitConfirmed = true;
+    return true;
+  }
+  int chosen = platform::messageBox(platform::kIconStop,
+                                    "M\xF6"
+                                    "chten Sie wirklich das Programm|beenden (ja oder nein)",
+                                    2, " &ja | &nein ");
+  m_state.quitConfirmed = chosen == 1;
+  return m_state.quitConfirmed;
 }
 
 void Interpreter::closePresentation() {
