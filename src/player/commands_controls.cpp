@@ -28,13 +28,13 @@ using platform::kSubWindow;
 // otherwise the sub-window in sub-window mode and the presentation window else.
 int controlWindow(Interpreter& in) {
   if (in.flags().editView) return in.state().currentWindow;
-  return in.state().subWindowMode ? kSubWindow : kPresentationWindow;
+  return in.windows().subWindow.isTarget ? kSubWindow : kPresentationWindow;
 }
 
 // Controls and list entries are made once per sheet: a repaint replays the drawing only, except
 // in the sub-window, whose controls are destroyed with every refresh.
 bool skippedWhileRepainting(Interpreter& in) {
-  return in.state().repainting && !in.state().subWindowMode;
+  return in.state().repainting && !in.windows().subWindow.isTarget;
 }
 
 platform::ControlKind kindOf(int kind) {
@@ -120,14 +120,14 @@ void handleButton(Interpreter& in, const Arguments& args) {
   // A picture button carries the handles of its two pictures in place of a caption.
   std::string text = kind == 3 ? formatInt(args.p(7)) + "," + formatInt(args.p(8)) : args.s(7);
 
-  in.extendContent(x, y, x + width, y + height);
+  in.windows().extendContent(x, y, x + width, y + height);
   int px = x, py = y;
   if (flags.editView) {
     px -= flags.offsetX;
     py += flags.offsetY;
-  } else if (st.subWindowMode) {
-    px -= st.subScrollX;
-    py += st.subScrollY;
+  } else if (in.windows().subWindow.isTarget) {
+    px -= in.windows().subWindow.scrollX;
+    py += in.windows().subWindow.scrollY;
   } else {
     px -= st.offsetX;
     py += st.offsetY;
@@ -141,7 +141,7 @@ void handleButton(Interpreter& in, const Arguments& args) {
     tables.actionField(id) = {static_cast<int16_t>(px), static_cast<int16_t>(py),
                               static_cast<int16_t>(px + width), static_cast<int16_t>(py + height)};
     tables.mainRange.widen(id);
-    if (st.subWindowMode) tables.subRange.widen(id);
+    if (in.windows().subWindow.isTarget) tables.subRange.widen(id);
     traceCreate(id, kind, px, py, width, height, decodeText(text));
     return;
   }

@@ -27,11 +27,12 @@ using platform::Fill;
 
 namespace {
 
-Canvas& target(Interpreter& in) { return in.windows().target(in.state().subWindowMode); }
+Canvas& target(Interpreter& in) { return in.windows().target(); }
 
+// The shapes and the pen reach the windows' state only: the target, its content size.
 // Every shape starts in copy mode with the opaque text background.
-Canvas& shapeTarget(Interpreter& in) {
-  Canvas& c = target(in);
+Canvas& shapeTarget(WindowState& w) {
+  Canvas& c = w.target();
   c.setDrawMode(platform::DrawMode::Copy);
   c.setTextBackground(platform::TextBackground::Opaque);
   return c;
@@ -55,6 +56,7 @@ void drawMetafile(Interpreter& in, const std::string& path, int x, int y, int wi
   platform::Metafile metafile = platform::Metafile::load(path);
   if (!metafile.isValid() || width <= 0 || height <= 0) return;
   const InterpreterState& st = in.state();
+  const SubWindowState& sub = in.windows().subWindow;
   Canvas& c = target(in);
   // The control shows the sheet behind it where the metafile draws nothing. Where the control
   // reaches beyond the window, the pixels saved are only those inside; they keep their place.
@@ -70,9 +72,9 @@ void drawMetafile(Interpreter& in, const std::string& path, int x, int y, int wi
   }
   Canvas onControl(view);
   metafile.play(onControl);
-  const int px = st.subWindowMode ? x - st.subScrollX : x - st.offsetX;
-  const int py = st.subWindowMode ? y + st.subScrollY : y + st.offsetY;
-  platform::showPictureControl(in.windows().targetWindow(st.subWindowMode),
+  const int px = sub.isTarget ? x - sub.scrollX : x - st.offsetX;
+  const int py = sub.isTarget ? y + sub.scrollY : y + st.offsetY;
+  platform::showPictureControl(in.windows().targetWindow(),
                                platform::Rect::fromSize(px, py, width, height), view,
                                st.repainting);
 }
@@ -80,42 +82,45 @@ void drawMetafile(Interpreter& in, const std::string& path, int x, int y, int wi
 }  // namespace
 
 void handleColor(Interpreter& in, const Arguments& args) {
-  Canvas& c = target(in);
+  Canvas& c = in.windows().target();
   c.setForeground(static_cast<uint32_t>(args.nL(0)));
   c.setBackground(static_cast<uint32_t>(args.nL(1)));
 }
 
 void handleDefLine(Interpreter& in, const Arguments& args) {
-  Canvas& c = target(in);
+  Canvas& c = in.windows().target();
   c.setPenStyle(args.n(0));
   c.setPenWidth(args.n(1));
 }
 
 void handleLine(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).line(x1, y1, x2, y2);
-  in.extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).line(x1, y1, x2, y2);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 void handleBox(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::None);
-  in.extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::None);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 void handlePBox(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  shapeTarget(in).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::Solid);
-  in.extendContent(x1, y1, x2, y2);
+  WindowState& w = in.windows();
+  shapeTarget(w).rectangle(x1, y1, add16(x2, 1), add16(y2, 1), Fill::Solid);
+  w.extendContent(x1, y1, x2, y2);
 }
 
 namespace {
 
-void ellipseCommand(Interpreter& in, const Arguments& args, Fill fill) {
+void ellipseCommand(WindowState& w, const Arguments& args, Fill fill) {
   const int16_t x = args.n(0), y = args.n(1), rx = args.n(2), ry = args.n(3);
   const int16_t left = add16(x, -rx), top = add16(y, -ry);
   const int16_t right = add16(x, rx), bottom = add16(y, ry);
-  Canvas& c = shapeTarget(in);
+  Canvas& c = shapeTarget(w);
   // The outline is a full arc from the point left of the centre, where a broken pen's pattern
   // starts; the filled ellipse is the figure itself.
   if (fill == Fill::None) {
@@ -123,15 +128,17 @@ void ellipseCommand(Interpreter& in, const Arguments& args, Fill fill) {
   } else {
     c.ellipse(left, top, add16(right, 1), add16(bottom, 1), fill);
   }
-  in.extendContent(left, top, right, bottom);
+  w.extendContent(left, top, right, bottom);
 }
 
 }  // namespace
 
-void handleCircle(Interpreter& in, const Arguments& args) { ellipseCommand(in, args, Fill::None); }
+void handleCircle(Interpreter& in, const Arguments& args) {
+  ellipseCommand(in.windows(), args, Fill::None);
+}
 
 void handlePCircle(Interpreter& in, const Arguments& args) {
-  ellipseCommand(in, args, Fill::Solid);
+  ellipseCommand(in.windows(), args, Fill::Solid);
 }
 
 void handleSchrift(Interpreter& in, const Arguments& args) {
@@ -158,7 +165,7 @@ void handleText(Interpreter& in, const Arguments& args) {
   const int16_t x1 = args.n(1), y1 = args.n(2), x2 = args.n(3), y2 = args.n(4);
   const int alignment = args.n(5);
   Canvas& c = target(in);
-  in.extendContent(x1, y1, x2, y2);
+  in.windows().extendContent(x1, y1, x2, y2);
   const int boxWidth = x2 - x1;
   if (boxWidth != 0) {
     c.setTextBackground(platform::TextBackground::Transparent);
@@ -205,11 +212,11 @@ void handleGrafik(Interpreter& in, const Arguments& args) {
   try {
     const std::string file = args.s(0);
     const int16_t x1 = args.n(1), y1 = args.n(2), x2 = args.n(3), y2 = args.n(4);
-    in.extendContent(x1, y1, x2, y2);
-    const InterpreterState& st = in.state();
+    in.windows().extendContent(x1, y1, x2, y2);
     const WindowState& w = in.windows();
+    const SubWindowState& sub = w.subWindow;
     const VisibleArea v = visibleArea(in);
-    const int visibleHeight = st.subWindowMode ? w.subHeight : w.clientHeight;
+    const int visibleHeight = sub.isTarget ? sub.height : w.clientHeight;
     const int dy1 = y1 - v.top, dy2 = y2 - v.top;
     if (!((dy1 >= 0 && dy1 < visibleHeight) || (dy1 < 0 && dy2 >= 1))) return;
     const int width = static_cast<int16_t>(x2 - x1), height = static_cast<int16_t>(y2 - y1);
@@ -247,7 +254,7 @@ void handleGrafikSet(Interpreter& in, const Arguments& args) {
   const int16_t right = add16(x, picture.image.width());
   const int16_t bottom = add16(y, picture.image.height());
   platform::EventQueue::instance().processPending();
-  in.extendContent(x, y, right, bottom);
+  in.windows().extendContent(x, y, right, bottom);
 }
 
 void handleGrafikHint(Interpreter& in, const Arguments& args) {

@@ -48,7 +48,7 @@ void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
   request.y1 = args.n(3);
   request.x2 = args.n(4);
   request.y2 = args.n(5);
-  if (st.subWindowMode) {
+  if (in.windows().subWindow.isTarget) {
     in.reportRuntimeError(RuntimeError::RunningTextInSubWindow);
     if (target) endRunningText(target->canvas());
     return;

@@ -91,7 +91,7 @@ void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y,
   } else {
     a = std::abs(a - x);
     b = std::abs(b - y);
-    in.extendContent(x, y, x + a, y + b);
+    in.windows().extendContent(x, y, x + a, y + b);
     createMediaControls(kPresentationWindow, x, y + b, std::max(a, 90) - 3 * kMediaButtonWidth);
   }
   sendMedia("WINDOW SOFTVIDEO HANDLE " + formatInt(videoWindow));

@@ -20,15 +20,16 @@ void handleNewWindow(Interpreter& in, const Arguments&) {
 
 void handleClr(Interpreter& in, const Arguments& args) {
   const platform::Colour colour = static_cast<uint32_t>(args.nL(0));
-  InterpreterState& st = in.state();
+  const InterpreterState& st = in.state();
   WindowState& w = in.windows();
-  platform::Canvas& c = w.target(st.subWindowMode);
+  const SubWindowState& sub = w.subWindow;
+  platform::Canvas& c = w.target();
   c.setDrawMode(platform::DrawMode::Copy);
   c.setForeground(colour);
   c.setBackground(colour);
   // The visible area, with the presentation window's client size also in the sub-window.
-  const int left = st.subWindowMode ? st.subScrollX : st.offsetX;
-  const int top = st.subWindowMode ? -st.subScrollY : -st.offsetY;
+  const int left = sub.isTarget ? sub.scrollX : st.offsetX;
+  const int top = sub.isTarget ? -sub.scrollY : -st.offsetY;
   c.fillRect({left, top, w.clientWidth + left, w.clientHeight + top}, colour);
   c.setForeground(0x000000);
 }
@@ -45,8 +46,9 @@ void handlePaintEnd(Interpreter& in, const Arguments&) {
 
 void handleWindowSet(Interpreter& in, const Arguments& args) {
   (void)args.nL(0);
-  in.state().subWindowLabel.clear();
-  in.state().subWindowMode = false;
+  SubWindowState& sub = in.windows().subWindow;
+  sub.label.clear();
+  sub.isTarget = false;
 }
 
 void handleCloseWindow(Interpreter& in, const Arguments&) {
@@ -68,39 +70,39 @@ void handleCloseWindow(Interpreter& in, const Arguments&) {
 }
 
 void handleUnterfenster(Interpreter& in, const Arguments& args) {
-  InterpreterState& st = in.state();
-  WindowState& w = in.windows();
+  const InterpreterState& st = in.state();
+  SubWindowState& sub = in.windows().subWindow;
   const int16_t x1 = args.n(0), y1 = args.n(1), x2 = args.n(2), y2 = args.n(3);
-  st.subWindowX = static_cast<int16_t>(x1 - st.offsetX);
-  st.subWindowY = static_cast<int16_t>(y1 + st.offsetY);
-  w.subWidth = static_cast<int16_t>(x2 - x1);
-  w.subHeight = static_cast<int16_t>(y2 - y1);
-  st.subScrollX = 0;
-  st.subScrollY = 0;
+  sub.left = static_cast<int16_t>(x1 - st.offsetX);
+  sub.top = static_cast<int16_t>(y1 + st.offsetY);
+  sub.width = static_cast<int16_t>(x2 - x1);
+  sub.height = static_cast<int16_t>(y2 - y1);
+  sub.scrollX = 0;
+  sub.scrollY = 0;
 }
 
 void handleUFenster(Interpreter& in, const Arguments& args) {
-  InterpreterState& st = in.state();
-  st.subWindowLabel = "UFENSTER_X." + args.s(0) + ".X";
-  if (st.subWindowExists) {
+  SubWindowState& sub = in.windows().subWindow;
+  sub.label = "UFENSTER_X." + args.s(0) + ".X";
+  if (sub.isOpen) {
     platform::setScrollPosition(platform::kSubWindow, true, 0);
     platform::setScrollPosition(platform::kSubWindow, false, 0);
   }
-  st.subScrollX = 0;
-  st.subScrollY = 0;
+  sub.scrollX = 0;
+  sub.scrollY = 0;
   openSubWindow(in);
 }
 
 void handleUFenstEnd(Interpreter& in, const Arguments&) {
-  InterpreterState& st = in.state();
-  WindowState& w = in.windows();
-  if (st.subWindowExists) {
-    platform::setScrollRange(platform::kSubWindow, true, 0, w.subContentHeight);
-    platform::setScrollRange(platform::kSubWindow, false, 0, w.subContentWidth);
+  const InterpreterState& st = in.state();
+  SubWindowState& sub = in.windows().subWindow;
+  if (sub.isOpen) {
+    platform::setScrollRange(platform::kSubWindow, true, 0, sub.contentHeight);
+    platform::setScrollRange(platform::kSubWindow, false, 0, sub.contentWidth);
   }
   makeMainCurrent(in);
   if (!in.reader().empty()) in.reader().seek(static_cast<int64_t>(st.returnMark));
-  st.subWindowMode = false;
+  sub.isTarget = false;
 }
 
 void handleProjekteigenschaften(Interpreter& in, const Arguments&) {

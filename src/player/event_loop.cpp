@@ -71,11 +71,11 @@ bool EventLoop::handlePointer(const Event& e, bool anyInputEnds) {
   const bool leftAlone = e.buttons == platform::kLeftButton;
   if (leftAlone && inPresentation(e.window)) {
     // The pointer in window 30's client area; the sub-window's fields lie in its own.
-    const InterpreterState& st = m_in.state();
+    const SubWindowState& subWindow = m_in.windows().subWindow;
     const RunTables& tables = m_in.tables();
     const bool sub = e.window == kSubWindow;
-    const int x = sub ? e.x - st.subWindowX : e.x;
-    const int y = sub ? e.y - st.subWindowY : e.y;
+    const int x = sub ? e.x - subWindow.left : e.x;
+    const int y = sub ? e.y - subWindow.top : e.y;
     const IdRange& range = sub ? tables.subRange : tables.mainRange;
     int hit = -1;
     // Borders do not belong to a field, and the highest id wins where fields overlap.

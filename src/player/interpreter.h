@@ -1,7 +1,9 @@
 #pragma once
 // The interpreter: the nesting of scripts, the recognition of commands, the control-flow commands
 // and the error traps that keep one failing command from ending the presentation. It runs on the
-// GUI thread and takes window events only inside its waits.
+// GUI thread and takes window events only inside its waits. The members are defined by concern:
+// running, dispatch and jumps in interpreter.cpp, the error box in runtime_errors.cpp, the quit
+// question and closing in presentation.cpp.
 
 #include <cstdint>
 #include <optional>
@@ -15,21 +17,11 @@
 #include "player/label_index.h"
 #include "player/print_form_session.h"
 #include "player/run_tables.h"
+#include "player/runtime_errors.h"
 #include "player/script_reader.h"
 #include "player/window_state.h"
 
 namespace mobi::player {
-
-// The run-time errors by their numbers, which the error box shows ("LAUFZEITFEHLER Nr. E2").
-enum class RuntimeError : int {
-  NestingTooDeep = 1,
-  LabelNotFound = 2,
-  UnknownCommand = 3,
-  FileNotFound = 4,
-  PictureNotLoaded = 5,
-  RunningTextInSubWindow = 6,
-  VideoSupportMissing = 7,
-};
 
 // Set by the program that starts a run (the player, or the editor for its run modes); a run
 // leaves them alone.
@@ -47,16 +39,11 @@ struct InterpreterState {
   bool stopLine = false;
   bool quitConfirmed = false;
   bool repainting = false;
-  bool subWindowMode = false;
-  bool subWindowExists = false;
-  std::string subWindowLabel;
   double returnMark = 0;
   std::string properties;
   // Where drawing goes and how the windows are scrolled; the window commands keep these.
   int currentWindow = platform::kPresentationWindow;
-  int offsetX = 0, offsetY = 0;        // scroll offsets of the presentation window
-  int subWindowX = 0, subWindowY = 0;  // the sub-window's place in the presentation window
-  int subScrollX = 0, subScrollY = 0;  // scroll offsets of the sub-window
+  int offsetX = 0, offsetY = 0;  // scroll offsets of the presentation window
   int16_t lastSelection = -1;
   bool mediaUsed = false;  // a video or animation device was opened during the run
 };
@@ -86,19 +73,18 @@ class Interpreter {
   void dispatch(std::string_view rawLine);
   // The jump of GOTO( and of the event loop; returns whether the label was found.
   bool gotoLabel(std::string_view label);
+  // --- run-time errors (runtime_errors.cpp)
   // The run-time error box: the error's header, its text and what it concerns (a file, a label,
   // a line), as the text of the error places it.
   void reportRuntimeError(RuntimeError error, std::string_view context = {});
   // Finds a file the script names, on another drive if need be; when it is nowhere, reports
   // run-time error 4 with the name and gives nothing.
   std::optional<std::string> locateOrReport(const std::string& name);
+  // --- ending the run (presentation.cpp)
   // The quit question; true when the program shall end.
   bool quitQuestion();
   // Closes the presentation as END() does after a confirmed quit.
   void closePresentation();
-  // Widens the content size of the current window (or of the sub-window in sub-window mode) so
-  // that its scroll ranges cover the rectangle.
-  void extendContent(int x1, int y1, int x2, int y2);
 
   // The line being executed, as read and as recognised.
   const std::string& rawLine() const { return m_raw; }
@@ -125,8 +111,5 @@ class Interpreter {
   std::string m_openFailure;
   bool m_allClosed = false;
 };
-
-// The text after the header of run-time error n ("zu Tiefe Verschachtelung!" ...).
-std::string runtimeErrorText(int number, std::string_view context);
 
 }  // namespace mobi::player

@@ -48,8 +48,9 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   // draws into its own window, and those lines go on afterwards as they were, returning to
   // where their UFENSTER( was.
   const double returnMark = st.returnMark;
-  const bool subWindowMode = st.subWindowMode;
-  st.subWindowMode = false;
+  SubWindowState& sub = w.subWindow;
+  const bool subWasTarget = sub.isTarget;
+  sub.isTarget = false;
   if (block->end < block->start) block->end = resume;
   reader.seek(static_cast<int64_t>(block->start));
   if (asRepaint) {
@@ -72,7 +73,7 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   st.repainting = false;
   if (!reader.empty()) reader.seek(static_cast<int64_t>(resume));
   st.returnMark = returnMark;
-  st.subWindowMode = subWindowMode;
+  sub.isTarget = subWasTarget;
   w.replaying = false;
 }
 

@@ -46,8 +46,7 @@ void showPictureViewer(Interpreter& in, const std::string& path) {
     return;
   }
   const platform::Size screen = platform::screenSize();
-  const platform::FontMetrics& metrics =
-      in.windows().target(in.state().subWindowMode).fontMetrics();
+  const platform::FontMetrics& metrics = in.windows().target().fontMetrics();
   const int width =
       std::max(50, std::min(screen.width, picture.image.width() + metrics.averageCharWidth));
   const int height =

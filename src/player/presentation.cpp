@@ -1,5 +1,6 @@
 #include "player/presentation.h"
 
+#include "platform/dialogs.h"
 #include "platform/picture_handles.h"
 #include "player/interpreter.h"
 #include "player/label_index.h"
@@ -25,11 +26,24 @@ bool runPresentation(Interpreter& in, const std::string& scriptPath) {
   return opened;
 }
 
+bool Interpreter::quitQuestion() {
+  if (!m_flags.askBeforeQuit) {
+    m_state.quitConfirmed = true;
+    return true;
+  }
+  int chosen = platform::messageBox(platform::kIconStop,
+                                    "M\xF6"
+                                    "chten Sie wirklich das Programm|beenden (ja oder nein)",
+                                    2, " &ja | &nein ");
+  m_state.quitConfirmed = chosen == 1;
+  return m_state.quitConfirmed;
+}
+
 void Interpreter::closePresentation() {
   // The edit view draws into the editor's window, which is not ours to close.
   if (m_flags.standalone) closePresentationWindows(*this);
-  m_state.subWindowExists = false;
-  m_state.subWindowMode = false;
+  m_windows.subWindow.isOpen = false;
+  m_windows.subWindow.isTarget = false;
   if (m_state.mediaUsed) {
     // Once is enough: the devices are gone afterwards.
     m_state.mediaUsed = false;

@@ -8,6 +8,7 @@
 #include "platform/window_registry.h"
 #include "player/interpreter.h"
 #include "player/paint_blocks.h"
+#include "player/sub_window.h"
 
 namespace mobi::player {
 
@@ -76,17 +77,6 @@ void settleMessages() {
   for (int i = 0; i < kSettlePolls; ++i) queue.processPending();
 }
 
-void destroySubWindow(Interpreter& in) {
-  InterpreterState& st = in.state();
-  if (platform::windowOpen(platform::kSubWindow)) {
-    platform::destroyChildControls(platform::kSubWindow);
-    in.windows().dropSub();
-    platform::closeWindow(platform::kSubWindow);
-  }
-  in.windows().dropSub();
-  st.subWindowExists = false;
-}
-
 void makeMainCurrent(Interpreter& in) {
   InterpreterState& st = in.state();
   WindowState& w = in.windows();
@@ -103,7 +93,7 @@ void resetWindow(Interpreter& in) {
   InterpreterState& st = in.state();
   WindowState& w = in.windows();
   RunTables& t = in.tables();
-  destroySubWindow(in);
+  destroySubWindow(w);
   if (w.mainWindow()) platform::destroyChildControls(w.mainWindow());
   settleMessages();
   st.offsetX = 0;
@@ -113,14 +103,15 @@ void resetWindow(Interpreter& in) {
   for (int id = std::max(0, t.mainRange.low); id <= t.mainRange.high && id < kControlIds; ++id)
     t.actionField(id) = {};
   t.mainRange = {};
-  st.subWindowX = 0;
-  st.subWindowY = 0;
-  w.subWidth = static_cast<int16_t>(w.clientWidth);
-  w.subHeight = static_cast<int16_t>(w.clientHeight);
-  st.subScrollX = 0;
-  st.subScrollY = 0;
-  st.subWindowLabel.clear();
-  st.subWindowMode = false;
+  SubWindowState& sub = w.subWindow;
+  sub.left = 0;
+  sub.top = 0;
+  sub.width = static_cast<int16_t>(w.clientWidth);
+  sub.height = static_cast<int16_t>(w.clientHeight);
+  sub.scrollX = 0;
+  sub.scrollY = 0;
+  sub.label.clear();
+  sub.isTarget = false;
   platform::Canvas& c = w.main();
   c.setClip({0, 0, w.clientWidth, w.clientHeight});
   c.setOrigin(0, 0);
@@ -155,7 +146,7 @@ void beginPresentation(Interpreter& in) {
 }
 
 void closePresentationWindows(Interpreter& in) {
-  destroySubWindow(in);
+  destroySubWindow(in.windows());
   in.windows().dropMain();
   platform::closeWindow(platform::kViewerWindow);
   platform::closeWindow(platform::kPresentationWindow);
@@ -164,13 +155,14 @@ void closePresentationWindows(Interpreter& in) {
 VisibleArea visibleArea(Interpreter& in) {
   const InterpreterState& st = in.state();
   const WindowState& w = in.windows();
+  const SubWindowState& sub = w.subWindow;
   VisibleArea v;
-  if (st.subWindowMode) {
+  if (sub.isTarget) {
     platform::Size client = platform::clientSize(platform::kSubWindow);
     v.clientWidth = client.width;
     v.clientHeight = client.height;
-    v.left = st.subScrollX;
-    v.top = -st.subScrollY;
+    v.left = sub.scrollX;
+    v.top = -sub.scrollY;
   } else {
     v.clientWidth = w.clientWidth;
     v.clientHeight = w.clientHeight;
@@ -185,10 +177,11 @@ VisibleArea visibleArea(Interpreter& in) {
 void restoreTargetClip(Interpreter& in) {
   const InterpreterState& st = in.state();
   WindowState& w = in.windows();
-  if (st.subWindowMode) {
+  const SubWindowState& sub = w.subWindow;
+  if (sub.isTarget) {
     platform::Canvas& c = w.sub();
-    c.setClip({0, 0, w.subWidth, w.subHeight});
-    c.setOrigin(-st.subScrollX, st.subScrollY);
+    c.setClip({0, 0, sub.width, sub.height});
+    c.setOrigin(-sub.scrollX, sub.scrollY);
   } else {
     platform::Canvas& c = w.main();
     c.setClip({0, 0, w.clientWidth, w.clientHeight});

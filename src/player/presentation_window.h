@@ -40,8 +40,6 @@ void beginPresentation(Interpreter& in);
 void resetWindow(Interpreter& in);
 // Makes the main window current again: its client size, clip to it, origin (-offsetX, offsetY).
 void makeMainCurrent(Interpreter& in);
-// Destroys the sub-window (its label stays).
-void destroySubWindow(Interpreter& in);
 // Closes the viewer, the sub-window and window 30.
 void closePresentationWindows(Interpreter& in);
 

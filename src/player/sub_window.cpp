@@ -11,24 +11,24 @@
 namespace mobi::player {
 
 bool openSubWindow(Interpreter& in) {
-  InterpreterState& st = in.state();
   WindowState& w = in.windows();
+  SubWindowState& sub = w.subWindow;
   RunTables& t = in.tables();
-  if (st.subWindowLabel.empty()) {
-    st.subWindowMode = false;
+  if (sub.label.empty()) {
+    sub.isTarget = false;
     return false;
   }
-  st.subWindowMode = true;
-  if (!st.subWindowExists || !platform::windowOpen(platform::kSubWindow)) {
+  sub.isTarget = true;
+  if (!sub.isOpen || !platform::windowOpen(platform::kSubWindow)) {
     platform::WindowSpec spec;
-    spec.x = st.subWindowX;
-    spec.y = st.subWindowY;
-    spec.width = w.subWidth;
-    spec.height = w.subHeight;
+    spec.x = sub.left;
+    spec.y = sub.top;
+    spec.width = sub.width;
+    spec.height = sub.height;
     spec.frame = platform::FrameKind::Popup;
     spec.scrollBars = true;
     spec.parent = w.mainWindow() ? w.mainWindow() : platform::kPresentationWindow;
-    st.subWindowExists = platform::openWindow(platform::kSubWindow, spec);
+    sub.isOpen = platform::openWindow(platform::kSubWindow, spec);
     settleMessages();
   } else {
     platform::destroyChildControls(platform::kSubWindow);
@@ -46,22 +46,33 @@ bool openSubWindow(Interpreter& in) {
   c.setPenWidth(1);
   c.setDrawMode(platform::DrawMode::Copy);
   c.setTextBackground(platform::TextBackground::Opaque);
-  w.subContentWidth = 1;
-  w.subContentHeight = 1;
-  c.setClip({0, 0, w.subWidth, w.subHeight});
-  c.setOrigin(-st.subScrollX, st.subScrollY);
+  sub.contentWidth = 1;
+  sub.contentHeight = 1;
+  c.setClip({0, 0, sub.width, sub.height});
+  c.setOrigin(-sub.scrollX, sub.scrollY);
   // Copied: the jump may be made while the label is being replaced.
-  std::string label = st.subWindowLabel;
+  std::string label = sub.label;
   return in.gotoLabel(label);
+}
+
+void destroySubWindow(WindowState& w) {
+  if (platform::windowOpen(platform::kSubWindow)) {
+    platform::destroyChildControls(platform::kSubWindow);
+    w.dropSub();
+    platform::closeWindow(platform::kSubWindow);
+  }
+  w.dropSub();
+  w.subWindow.isOpen = false;
 }
 
 void refreshSubWindow(Interpreter& in) {
   InterpreterState& st = in.state();
+  SubWindowState& sub = in.windows().subWindow;
   // The refresh comes from a wait, which may stand among the sub-window's own lines: those go
   // on afterwards in sub-window mode and return to where their UFENSTER( was, not to the line
   // the refresh started at (their UFENSTEND() would then come back to itself for ever).
   const double returnMark = st.returnMark;
-  const bool subWindowMode = st.subWindowMode;
+  const bool wasTarget = sub.isTarget;
   // A label that cannot be found would leave sub-window mode on and run the script from here
   // on as if it were the sub-window's lines; only a successful jump runs lines.
   bool jumped = openSubWindow(in);
@@ -69,13 +80,13 @@ void refreshSubWindow(Interpreter& in) {
   if (jumped) {
     ScriptReader& reader = in.reader();
     std::string line;
-    while (!reader.empty() && !reader.atEnd() && !st.stopLine && st.subWindowMode) {
+    while (!reader.empty() && !reader.atEnd() && !st.stopLine && sub.isTarget) {
       reader.readLine(line);
       in.dispatch(line);
     }
   }
   st.returnMark = returnMark;
-  st.subWindowMode = subWindowMode;
+  sub.isTarget = wasTarget;
 }
 
 }  // namespace mobi::player

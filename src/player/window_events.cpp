@@ -64,26 +64,26 @@ void scrollPresentation(Interpreter& in, const platform::Event& e) {
   platform::Canvas& c = w.main();
   c.setClip({0, 0, w.clientWidth, w.clientHeight});
   c.setOrigin(-st.offsetX, st.offsetY);
-  destroySubWindow(in);
+  destroySubWindow(w);
   platform::destroyChildControls(w.mainWindow());
   replayPaintBlock(in, w.mainWindow(), false);
 }
 
 void scrollSubWindow(Interpreter& in, const platform::Event& e) {
-  InterpreterState& st = in.state();
   WindowState& w = in.windows();
-  if (!st.subWindowExists || w.replaying) return;
+  SubWindowState& sub = w.subWindow;
+  if (!sub.isOpen || w.replaying) return;
   if (e.vertical) {
-    int64_t pos = stepped(-int64_t{st.subScrollY}, e.scroll, 30, pageStep(w.subHeight), e.thumb);
-    st.subScrollY = static_cast<int>(-std::clamp<int64_t>(pos, 0, w.subContentHeight));
+    int64_t pos = stepped(-int64_t{sub.scrollY}, e.scroll, 30, pageStep(sub.height), e.thumb);
+    sub.scrollY = static_cast<int>(-std::clamp<int64_t>(pos, 0, sub.contentHeight));
   } else {
-    int line = lineStep(w.subWidth, w.subContentWidth);
-    int64_t pos = stepped(st.subScrollX, e.scroll, line, pageStep(w.subWidth), e.thumb);
-    st.subScrollX = static_cast<int>(std::clamp<int64_t>(pos, 0, w.subContentWidth));
+    int line = lineStep(sub.width, sub.contentWidth);
+    int64_t pos = stepped(sub.scrollX, e.scroll, line, pageStep(sub.width), e.thumb);
+    sub.scrollX = static_cast<int>(std::clamp<int64_t>(pos, 0, sub.contentWidth));
   }
-  platform::setScrollPosition(platform::kSubWindow, true, -st.subScrollY);
-  platform::setScrollPosition(platform::kSubWindow, false, st.subScrollX);
-  traceScroll(platform::kSubWindow, st.subScrollX, st.subScrollY);
+  platform::setScrollPosition(platform::kSubWindow, true, -sub.scrollY);
+  platform::setScrollPosition(platform::kSubWindow, false, sub.scrollX);
+  traceScroll(platform::kSubWindow, sub.scrollX, sub.scrollY);
   w.replaying = true;
   refreshSubWindow(in);
   w.replaying = false;
@@ -94,7 +94,7 @@ void scrollSubWindow(Interpreter& in, const platform::Event& e) {
 void handleRepaintRequest(Interpreter& in, int window) {
   WindowState& w = in.windows();
   if (window == platform::kSubWindow) {
-    if (w.replaying || !in.state().subWindowExists) return;
+    if (w.replaying || !w.subWindow.isOpen) return;
     platform::trace("repaint " + std::to_string(window));
     w.replaying = true;
     refreshSubWindow(in);
@@ -118,23 +118,13 @@ void prepareScrollRanges(Interpreter& in) {
     platform::setScrollRange(platform::kPresentationWindow, true, 0, w.contentHeight);
     platform::setScrollRange(platform::kPresentationWindow, false, 0, w.contentWidth);
   }
-  if (in.state().subWindowExists) {
-    platform::setScrollRange(platform::kSubWindow, true, 0, w.subContentHeight);
-    platform::setScrollRange(platform::kSubWindow, false, 0, w.subContentWidth);
+  const SubWindowState& sub = w.subWindow;
+  if (sub.isOpen) {
+    platform::setScrollRange(platform::kSubWindow, true, 0, sub.contentHeight);
+    platform::setScrollRange(platform::kSubWindow, false, 0, sub.contentWidth);
   }
   // The program is about to block for the user: what the user sees now is a snapshot.
   platform::writeSnapshot();
-}
-
-void Interpreter::extendContent(int x1, int y1, int x2, int y2) {
-  WindowState& w = m_windows;
-  if (m_state.subWindowMode) {
-    w.subContentWidth = std::max({w.subContentWidth, x1, x2});
-    w.subContentHeight = std::max({w.subContentHeight, y1, y2});
-  } else {
-    w.contentWidth = std::max({w.contentWidth, x1, x2});
-    w.contentHeight = std::max({w.contentHeight, y1, y2});
-  }
 }
 
 }  // namespace mobi::player

@@ -1,5 +1,7 @@
 #include "player/window_state.h"
 
+#include <algorithm>
+
 #include "platform/window.h"
 #include "platform/window_registry.h"
 
@@ -16,8 +18,7 @@ void WindowState::resetForRun() {
   m_mainWindow = 0;
   clientWidth = clientHeight = 0;
   contentWidth = contentHeight = 1;
-  subContentWidth = subContentHeight = 1;
-  subWidth = subHeight = 0;
+  subWindow.resetSizes();
   scrollBars = false;
   replaying = false;
   schriftFont = platform::Font();
@@ -48,9 +49,9 @@ void WindowState::dropMain() {
 
 void WindowState::touch(int window) { platform::invalidateWindow(window); }
 
-platform::Canvas& WindowState::targetWithin(bool subWindowMode, const platform::Rect& changed) {
-  const int window = subWindowMode ? platform::kSubWindow : m_mainWindow;
-  std::unique_ptr<platform::Canvas>& canvas = subWindowMode ? m_sub : m_main;
+platform::Canvas& WindowState::targetWithin(const platform::Rect& changed) {
+  const int window = targetWindow();
+  std::unique_ptr<platform::Canvas>& canvas = subWindow.isTarget ? m_sub : m_main;
   if (!canvas) return *m_scratchCanvas;
   platform::invalidateWindowRect(window, changed);
   return *canvas;
@@ -68,8 +69,15 @@ platform::Canvas& WindowState::sub() {
   return *m_sub;
 }
 
-int WindowState::targetWindow(bool subWindowMode) const {
-  return subWindowMode ? platform::kSubWindow : m_mainWindow;
+int WindowState::targetWindow() const {
+  return subWindow.isTarget ? platform::kSubWindow : m_mainWindow;
+}
+
+void WindowState::extendContent(int x1, int y1, int x2, int y2) {
+  int32_t& width = subWindow.isTarget ? subWindow.contentWidth : contentWidth;
+  int32_t& height = subWindow.isTarget ? subWindow.contentHeight : contentHeight;
+  width = std::max({width, x1, x2});
+  height = std::max({height, y1, y2});
 }
 
 }  // namespace mobi::player

@@ -2,8 +2,8 @@
 // What the interpreter keeps of its windows: the drawing contexts of the main window (window 30,
 // or the editor's sheet window in the edit view) and of the sub-window, the content sizes that
 // the scroll ranges come from, the sub-window's size, the font made by SCHRIFT(, the logical
-// palette and the pictures of the run. The scroll offsets and the sub-window's place live in
-// InterpreterState, where the controls read them.
+// palette and the pictures of the run. The presentation window's scroll offsets live in
+// InterpreterState; everything of the sub-window is in subWindow.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/font.h"
 #include "platform/pixel_image.h"
 #include "player/picture_table.h"
+#include "player/sub_window_state.h"
 
 namespace mobi::player {
 
@@ -36,17 +37,20 @@ class WindowState {
   bool hasMain() const { return m_main != nullptr; }
   int mainWindow() const { return m_mainWindow; }
 
-  // The main window's context, the sub-window's, and the one drawing goes to now; each call
-  // also tells the window that its picture is changing. Without a window, drawing lands in a
-  // scratch image nobody sees.
+  // The main window's context, the sub-window's, and the one drawing goes to now (the
+  // sub-window's while it is the target); each call also tells the window that its picture is
+  // changing. Without a window, drawing lands in a scratch image nobody sees.
   platform::Canvas& main();
   platform::Canvas& sub();
-  platform::Canvas& target(bool subWindowMode) { return subWindowMode ? sub() : main(); }
+  platform::Canvas& target() { return subWindow.isTarget ? sub() : main(); }
   // The same context for drawing that stays inside `changed` (window coordinates): only that
   // part of the window is brought to the screen again, as an animation of a small box needs.
-  platform::Canvas& targetWithin(bool subWindowMode, const platform::Rect& changed);
+  platform::Canvas& targetWithin(const platform::Rect& changed);
   // The window number the target draws into.
-  int targetWindow(bool subWindowMode) const;
+  int targetWindow() const;
+
+  // Widens the content size of the target so that its scroll ranges cover the rectangle.
+  void extendContent(int x1, int y1, int x2, int y2);
 
   // --- sizes
   // The client size of the main window, taken when it is made current.
@@ -55,11 +59,7 @@ class WindowState {
   // Largest right and bottom coordinates drawn since the window was last cleared.
   int32_t contentWidth = 1;
   int32_t contentHeight = 1;
-  int32_t subContentWidth = 1;
-  int32_t subContentHeight = 1;
-  // The sub-window's size (its place is InterpreterState::subWindowX/Y).
-  int16_t subWidth = 0;
-  int16_t subHeight = 0;
+  SubWindowState subWindow;
   // Whether window 30 was opened with scroll bars.
   bool scrollBars = false;
   // A paint block or a sub-window refresh is being replayed.

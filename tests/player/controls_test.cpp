@@ -122,9 +122,9 @@ TEST(Controls, PositionsFollowTheScrollOffsetsAndTheSubWindow) {
   EXPECT_TRUE(in.tables().subRange.empty());
 
   // Sub-window mode: the sub-window's scroll, also while its lines are replayed.
-  in.state().subWindowMode = true;
-  in.state().subScrollX = 3;
-  in.state().subScrollY = -4;
+  in.windows().subWindow.isTarget = true;
+  in.windows().subWindow.scrollX = 3;
+  in.windows().subWindow.scrollY = -4;
   in.state().repainting = true;
   in.dispatch("BUTTON(0,10,10,40,20,3,B,b)");
   in.dispatch("BUTTON(6,10,10,40,20,9,G,)");
@@ -136,7 +136,7 @@ TEST(Controls, PositionsFollowTheScrollOffsetsAndTheSubWindow) {
   EXPECT_EQ(in.tables().mainRange.high, 9);
 
   // Replaying window 30's block makes no controls and adds no entries.
-  in.state().subWindowMode = false;
+  in.windows().subWindow.isTarget = false;
   in.dispatch("BUTTON(0,10,10,40,20,5,C,c)");
   in.dispatch("ADDLIST(4,nie)");
   EXPECT_FALSE(platform::controlExists(30, 5));

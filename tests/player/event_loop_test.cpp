@@ -78,11 +78,11 @@ TEST(EventLoop, EscapeAndTheCloseBoxAskBeforeQuitting) {
 TEST(EventLoop, SubWindowFieldsAreTestedInTheSubWindowsCoordinates) {
   ControlTestWindows windows;
   player::Interpreter in;
-  in.state().subWindowMode = true;
+  in.windows().subWindow.isTarget = true;
   in.dispatch("BUTTON(6,10,10,50,50,4,UNTEN,)");
-  in.state().subWindowMode = false;
-  in.state().subWindowX = 300;
-  in.state().subWindowY = 200;
+  in.windows().subWindow.isTarget = false;
+  in.windows().subWindow.left = 300;
+  in.windows().subWindow.top = 200;
   platform::Event e;
   e.kind = platform::EventKind::MouseDown;
   e.buttons = platform::kLeftButton;

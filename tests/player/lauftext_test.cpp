@@ -270,7 +270,7 @@ TEST(RunningText, SubWindowReplayAndEditViewDrawNothing) {
   const std::string line = "LAUFTEXT(1,0,10,10,200,50,Hallo)";
   {
     CommandRun cmd;
-    cmd.in.state().subWindowMode = true;
+    cmd.in.windows().subWindow.isTarget = true;
     FakeEffectTarget t(220, 60);
     t.canvas().setTextBackground(mobi::platform::TextBackground::Transparent);
     EXPECT_EQ(cmd.run(line, &t),

@@ -50,7 +50,7 @@ TEST_F(ScrollingTest, WindowEventsDuringAWaitAmongTheSubWindowsLinesLetThemGoOn)
       EXPECT_TRUE(only(got, "time limit").empty());
       EXPECT_EQ(at(2, 2, platform::kSubWindow), kBlue) << "the lines after the wait draw there";
       EXPECT_EQ(at(100, 100, platform::kSubWindow), middle[0] == 'A' ? kRed : 0x00FF00u);
-      EXPECT_FALSE(in.state().subWindowMode);
+      EXPECT_FALSE(in.windows().subWindow.isTarget);
       platform::closeWindow(platform::kSubWindow);
     }
   }

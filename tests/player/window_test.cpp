@@ -111,7 +111,7 @@ TEST_F(WindowTest, SubWindowLinesRunFromTheirLabelAndReturnAfterUfenster) {
       only(got, "window 28"),
       (Lines{"window 28 open x=50 y=60 w=200 h=150 title=\"\" frame=popup scroll=1 close=0"}));
   EXPECT_EQ(at(5, 5, platform::kSubWindow), kRed);
-  EXPECT_FALSE(in.state().subWindowMode);
+  EXPECT_FALSE(in.windows().subWindow.isTarget);
 }
 
 TEST_F(WindowTest, SubWindowRepaintRunsItsLinesAgainAndNewWindowRemovesIt) {

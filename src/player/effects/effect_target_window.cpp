@@ -17,9 +17,9 @@ class WindowEffectTarget : public InterpreterEffectTarget {
  public:
   explicit WindowEffectTarget(Interpreter& in) : InterpreterEffectTarget(in), m_in(in) {}
 
-  platform::Canvas& canvas() override { return m_in.windows().target(sub()); }
+  platform::Canvas& canvas() override { return m_in.windows().target(); }
   platform::Canvas& canvasWithin(const platform::Rect& changed) override {
-    return m_in.windows().targetWithin(sub(), changed);
+    return m_in.windows().targetWithin(changed);
   }
   // The sub-window's client area lies inside its border and scroll bars, so it is smaller than
   // the rectangle UNTERFENSTER( gave; the effects are centred and sized on what shows, as the
@@ -30,14 +30,18 @@ class WindowEffectTarget : public InterpreterEffectTarget {
   int clientHeight() const override {
     return sub() ? platform::clientSize(platform::kSubWindow).height : m_in.windows().clientHeight;
   }
-  int offsetX() const override { return sub() ? m_in.state().subScrollX : m_in.state().offsetX; }
-  int offsetY() const override { return sub() ? m_in.state().subScrollY : m_in.state().offsetY; }
+  int offsetX() const override {
+    return sub() ? m_in.windows().subWindow.scrollX : m_in.state().offsetX;
+  }
+  int offsetY() const override {
+    return sub() ? m_in.windows().subWindow.scrollY : m_in.state().offsetY;
+  }
   void markClientValid() override {
-    platform::EventQueue::instance().discardRepaints(m_in.windows().targetWindow(sub()));
+    platform::EventQueue::instance().discardRepaints(m_in.windows().targetWindow());
   }
 
  private:
-  bool sub() const { return m_in.state().subWindowMode; }
+  bool sub() const { return m_in.windows().subWindow.isTarget; }
   Interpreter& m_in;
 };
 
