@@ -9,105 +9,12 @@
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "common/numbers.h"
+#include "platform/automation_actions.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/trace.h"
 
 namespace mobi::platform {
-
-namespace {
-
-// Splits a line into words; a word in double quotes may hold blanks and \" or \\ escapes.
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    // "#" starts a comment, except in "#<k>", an entry number of choose.
-    if (i >= line.size()) break;
-    if (line[i] == '#' && !(i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9')) break;
-    std::string word;
-    if (line[i] == '"') {
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char c = line[i++];
-        if (c == '\\' && i < line.size()) {
-          word += line[i++];
-        } else if (c == '"') {
-          closed = true;
-          break;
-        } else {
-          word += c;
-        }
-      }
-      if (!closed) {
-        error = "missing closing quote";
-        return false;
-      }
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-        word += line[i++];
-    }
-    words.push_back(word);
-  }
-  return true;
-}
-
-bool parseInt(const std::string& text, int& value) {
-  if (text.empty()) return false;
-  size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i >= text.size()) return false;
-  for (size_t k = i; k < text.size(); ++k)
-    if (text[k] < '0' || text[k] > '9') return false;
-  // A number beyond what an int holds is a malformed line, not a value cut to some other one.
-  double number = parseNumber(text);
-  if (number < -2147483648.0 || number > 2147483647.0) return false;
-  value = static_cast<int>(number);
-  return true;
-}
-
-// A colour as the records write it: a decimal number of 32 bits.
-bool parseColour(const std::string& text, uint32_t& colour) {
-  if (text.empty() || text.size() > 10) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (value > 0xFFFFFFFFu) return false;
-  colour = static_cast<uint32_t>(value);
-  return true;
-}
-
-bool parseScroll(const std::string& text, InputAction& a) {
-  if (text == "line+")
-    a.scroll = ScrollAction::LineDown;
-  else if (text == "line-")
-    a.scroll = ScrollAction::LineUp;
-  else if (text == "page+")
-    a.scroll = ScrollAction::PageDown;
-  else if (text == "page-")
-    a.scroll = ScrollAction::PageUp;
-  else if (text.rfind("thumb=", 0) == 0) {
-    a.scroll = ScrollAction::Thumb;
-    return parseInt(text.substr(6), a.thumb);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool parseButton(const std::string& text, int& buttons) {
-  if (text == "left")
-    buttons = kLeftButton;
-  else if (text == "right")
-    buttons = kRightButton;
-  else
-    return false;
-  return true;
-}
-
-}  // namespace
 
 int keyCodeFromName(const std::string& name) {
   static const struct {
@@ -169,161 +76,16 @@ bool Automation::parse(const std::string& text, std::string& error) {
     if (!splitWords(line, w, why)) return fail(why);
     if (w.empty()) continue;
     InputAction a;
-    const std::string& verb = w[0];
-    size_t argc = w.size() - 1;
     std::string src = line;
     while (!src.empty() && (src.back() == '\r' || src.back() == ' ')) src.pop_back();
     a.source = fromUtf8(src);
-    if (verb == "sleep") {
+    if (w[0] == "sleep") {
       int ms = 0;
-      if (argc != 1 || !parseInt(w[1], ms) || ms < 0) return fail("expected: sleep <ms>");
+      if (w.size() != 2 || !parseInt(w[1], ms) || ms < 0) return fail("expected: sleep <ms>");
       pendingSleep += ms;
       continue;
-    } else if (verb == "answer") {
-      a.type = InputAction::Type::Answer;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: answer <n>");
-    } else if (verb == "key") {
-      a.type = InputAction::Type::Key;
-      if (argc != 1 || !(a.number = keyCodeFromName(w[1]))) return fail("unknown key");
-    } else if (verb == "click") {
-      // A number is a control id of the presentation; any other word the text of a button of
-      // the dialog now showing.
-      if (argc != 1) return fail("expected: click <id> or click \"<text>\"");
-      if (parseInt(w[1], a.number)) {
-        a.type = InputAction::Type::Click;
-      } else {
-        a.type = InputAction::Type::ClickText;
-        a.text = fromUtf8(w[1]);
-      }
-    } else if (verb == "type") {
-      a.type = InputAction::Type::TypeText;
-      if (argc != 2) return fail("expected: type \"<label>\" \"<text>\"");
-      a.label = fromUtf8(w[1]);
-      a.text = fromUtf8(w[2]);
-    } else if (verb == "choose") {
-      a.type = InputAction::Type::Choose;
-      if (argc != 2) return fail("expected: choose \"<label>\" \"<entry>\"|#<k>");
-      a.label = fromUtf8(w[1]);
-      a.text = fromUtf8(w[2]);
-      if (w[2].size() > 1 && w[2][0] == '#' && parseInt(w[2].substr(1), a.number)) {
-        if (a.number < 1) return fail("expected an entry number from 1");
-        a.byIndex = true;
-      }
-    } else if (verb == "colour") {
-      a.type = InputAction::Type::Colour;
-      a.cancel = argc == 1 && w[1] == "cancel";
-      if (argc != 1 || (!a.cancel && !parseColour(w[1], a.colour)))
-        return fail("expected: colour <number>|cancel");
-    } else if (verb == "font") {
-      a.type = InputAction::Type::Font;
-      a.cancel = argc == 1 && w[1] == "cancel";
-      if (!a.cancel && (argc != 2 || !parseColour(w[2], a.colour)))
-        return fail("expected: font \"<font text>\" <colour>|cancel");
-      if (!a.cancel) a.text = fromUtf8(w[1]);
-    } else if (verb == "drive") {
-      a.type = InputAction::Type::Drive;
-      std::string letter = argc == 2 ? w[1] : std::string();
-      if (letter.size() == 2 && letter[1] == ':') letter.pop_back();
-      if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])))
-        return fail("expected: drive <letter> \"<dir>\"");
-      a.number = std::toupper(static_cast<unsigned char>(letter[0]));
-      a.path = w[2];
-    } else if ((verb == "press" || verb == "release") && argc >= 2) {
-      // The editor's form: a mouse button at client coordinates of the active sheet window.
-      a.type =
-          verb == "press" ? InputAction::Type::PointerPress : InputAction::Type::PointerRelease;
-      if (argc > 3 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second) ||
-          (argc == 3 && !parseButton(w[3], a.buttons)))
-        return fail("expected: " + verb + " <x> <y> [left|right]");
-    } else if (verb == "press" || verb == "release") {
-      a.type = verb == "press" ? InputAction::Type::Press : InputAction::Type::Release;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: " + verb + " <id>");
-    } else if (verb == "move") {
-      a.type = InputAction::Type::Move;
-      if (argc != 2 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second))
-        return fail("expected: move <x> <y>");
-    } else if (verb == "mouse") {
-      a.type = InputAction::Type::Mouse;
-      if (argc < 2 || argc > 3 || !parseInt(w[1], a.first) || !parseInt(w[2], a.second))
-        return fail("expected: mouse <x> <y> [left|right]");
-      if (argc == 3 && !parseButton(w[3], a.buttons)) return fail("expected left or right");
-    } else if (verb == "menu" && argc == 1 && w[1].find('|') != std::string::npos) {
-      // The editor's form: the menu title and the entry as shown, "&" included.
-      a.type = InputAction::Type::MenuPath;
-      std::string path = fromUtf8(w[1]);
-      size_t bar = path.find('|');
-      a.label = path.substr(0, bar);
-      a.text = path.substr(bar + 1);
-    } else if (verb == "menu") {
-      a.type = InputAction::Type::Menu;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: menu <k>");
-    } else if (verb == "toolbar" || verb == "hover") {
-      a.type = verb == "toolbar" ? InputAction::Type::Toolbar : InputAction::Type::Hover;
-      if (argc != 1) return fail("expected: " + verb + " \"<picture>\"");
-      a.text = fromUtf8(w[1]);
-    } else if (verb == "activate") {
-      a.type = InputAction::Type::Activate;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: activate <n>");
-    } else if (verb == "scroll" && argc == 3 && (w[2] == "v" || w[2] == "h")) {
-      // The editor's form: the scroll bar of sheet window n.
-      a.type = InputAction::Type::WindowScroll;
-      if (!parseInt(w[1], a.number) || !parseScroll(w[3], a))
-        return fail("expected: scroll <n> v|h line+|line-|page+|page-|thumb=<pos>");
-      a.vertical = w[2] == "v";
-    } else if (verb == "popup") {
-      a.type = InputAction::Type::Popup;
-      if (argc != 1) return fail("expected: popup \"<entry>\"|cancel");
-      // A quoted "cancel" is an entry of that name.
-      a.cancel = w[1] == "cancel" && line.find('"') == std::string::npos;
-      a.text = fromUtf8(w[1]);
-    } else if (verb == "cell") {
-      a.type = InputAction::Type::Cell;
-      if (argc < 1 || argc > 2 || !parseInt(w[1], a.number))
-        return fail("expected: cell <row> [\"<text>\"]");
-      // Without a text the row only becomes the active one.
-      a.cancel = argc == 1;
-      if (argc == 2) a.text = fromUtf8(w[2]);
-    } else if (verb == "row") {
-      // The grid's row only becomes the active one, as `cell <row>` without a text.
-      a.type = InputAction::Type::Cell;
-      a.cancel = true;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: row <n>");
-    } else if (verb == "clipboard") {
-      a.type = InputAction::Type::Clipboard;
-      if (argc != 1) return fail("expected: clipboard \"<text>\"");
-      a.text = fromUtf8(w[1]);
-    } else if (verb == "crash") {
-      a.type = InputAction::Type::Crash;
-      if (argc != 0) return fail("expected: crash");
-    } else if (verb == "select") {
-      a.type = InputAction::Type::Select;
-      if (argc != 2 || !parseInt(w[1], a.number) || !parseInt(w[2], a.second))
-        return fail("expected: select <id> <k>");
-    } else if (verb == "scroll") {
-      a.type = InputAction::Type::Scroll;
-      if (argc < 2 || argc > 3 || (w[1] != "v" && w[1] != "h") || !parseScroll(w[2], a) ||
-          (argc == 3 && w[3] != "sub"))
-        return fail("expected: scroll v|h line+|line-|page+|page-|thumb=<n> [sub]");
-      a.vertical = w[1] == "v";
-      a.sub = argc == 3;
-    } else if (verb == "slider") {
-      a.type = InputAction::Type::Slider;
-      if (argc != 2 || !parseInt(w[1], a.number) || !parseScroll(w[2], a))
-        return fail("expected: slider <id> line+|line-|page+|page-|thumb=<n>");
-    } else if (verb == "close") {
-      a.type = InputAction::Type::Close;
-      if (argc > 1 || (argc == 1 && !parseInt(w[1], a.number)))
-        return fail("expected: close [<n>]");
-    } else if (verb == "file") {
-      a.type = InputAction::Type::File;
-      if (argc != 1) return fail("expected: file \"<path>\"");
-      a.path = fromUtf8(w[1]);
-    } else if (verb == "repaint") {
-      a.type = InputAction::Type::Repaint;
-      if (argc != 1 || !parseInt(w[1], a.number)) return fail("expected: repaint <n>");
-    } else {
-      return fail("unknown action");
     }
+    if (std::string expected = parseAction(w, line, a); !expected.empty()) return fail(expected);
     a.sleepBefore = pendingSleep;
     pendingSleep = 0;
     m_actions.push_back(std::move(a));
