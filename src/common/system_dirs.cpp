@@ -17,8 +17,6 @@ std::string fromEnvironment(std::initializer_list<const char*> names, const char
 
 std::string windowsDirectory() { return fromEnvironment({"MOBI_WINDIR", "HOME"}, "/"); }
 
-std::string temporaryDirectory() { return fromEnvironment({"TEMP", "TMPDIR"}, "/tmp"); }
-
 std::string programDirectory() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

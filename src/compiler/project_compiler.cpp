@@ -214,10 +214,4 @@ CompileResult runCompile(CompileContext& context) {
   return result;
 }
 
-bool writeIndex(std::string_view scriptPath) {
-  std::optional<std::string> script = dosfs::readFile(scriptPath, dosfs::FileKind::Script);
-  if (!script) return false;
-  return writeFileSafely(indexPathFor(scriptPath), indexText(*script), Durability::Rebuildable);
-}
-
 }  // namespace mobi::compiler

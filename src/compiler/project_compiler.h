@@ -54,9 +54,6 @@ std::vector<std::string> collectSheetList(std::string_view projectList, bool loc
                                           CompileFeedback& feedback,
                                           std::vector<std::string>* listed = nullptr);
 
-// Writes the index of a script file beside it; false when a file could not be read or written.
-bool writeIndex(std::string_view scriptPath);
-
 // The options a build works with: script only clears compression; copied linked files all go
 // next to the script, so the own directory structure is set and the directory names emptied.
 BuildOptions adjustedOptions(const BuildOptions& options);

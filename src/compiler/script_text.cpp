@@ -1,7 +1,5 @@
 #include "compiler/script_text.h"
 
-#include "common/numbers.h"
-
 namespace mobi::compiler {
 
 size_t argumentListStart(std::string_view source) {
@@ -23,7 +21,5 @@ std::vector<std::string_view> splitScriptArguments(std::string_view source) {
   args.push_back(rest);
   return args;
 }
-
-std::string decimal(long long value) { return formatInt(value); }
 
 }  // namespace mobi::compiler

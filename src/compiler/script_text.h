@@ -62,7 +62,4 @@ std::vector<std::string_view> splitScriptArguments(std::string_view source);
 // Where the argument list starts in the source (after the first "(", or 0).
 size_t argumentListStart(std::string_view source);
 
-// A plain decimal number as the compiler writes it.
-std::string decimal(long long value);
-
 }  // namespace mobi::compiler

@@ -58,7 +58,6 @@ class Metafile {
     size_t params;  // offset of the parameters in m_bytes
     size_t words;   // number of 16-bit parameter words
   };
-  void playRecords(Canvas& canvas, const Rect* target) const;
 
   std::string m_bytes;
   std::vector<Record> m_records;

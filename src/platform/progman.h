@@ -38,7 +38,6 @@ class ProgramManagerConversation {
   // acknowledgement (every command done), false for a negative one or without a conversation.
   bool execute(std::string_view commands);
   void terminate();
-  bool connected() const { return m_connected; }
 
   void setFileReport(FileReport report) { m_report = std::move(report); }
 

@@ -29,21 +29,6 @@ StagedFile::~StagedFile() {
   if (m_ownsDir && m_dirFd >= 0) ::close(m_dirFd);
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }
-
-StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
-  if (this != &other) {
-    discard();
-    if (m_ownsDir && m_dirFd >= 0) ::close(m_dirFd);
-    m_dirFd = std::exchange(other.m_dirFd, -1);
-    m_ownsDir = std::exchange(other.m_ownsDir, false);
-    m_fd = std::exchange(other.m_fd, -1);
-    m_tempName = std::move(other.m_tempName);
-    m_finalName = std::move(other.m_finalName);
-  }
-  return *this;
-}
-
 bool StagedFile::open(int dirFd, std::string_view name) {
   discard();
   if (m_ownsDir && m_dirFd >= 0 && m_dirFd != dirFd) {

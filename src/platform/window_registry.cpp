@@ -22,6 +22,4 @@ const RegisteredWindow* registeredWindow(int number) {
   return it == windows().end() ? nullptr : &it->second;
 }
 
-bool windowExists(int number) { return registeredWindow(number) != nullptr; }
-
 }  // namespace mobi::platform

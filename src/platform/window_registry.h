@@ -3,9 +3,3 @@
 // exists; controls, menus, media and automation find their windows through it.
 
 #include "platform/window_numbers.h"
-
-namespace mobi::platform {
-
-bool windowExists(int number);
-
-}  // namespace mobi::platform

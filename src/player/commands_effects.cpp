@@ -1,7 +1,5 @@
 // The transition effects and the scrolling text.
 
-#include <algorithm>
-
 #include "common/numbers.h"
 #include "common/text_codec.h"
 #include "platform/trace.h"
@@ -12,21 +10,9 @@
 #include "player/effects/running_text.h"
 #include "player/effects/transition.h"
 #include "player/interpreter.h"
+#include "player/paint_blocks.h"
 
 namespace mobi::player {
-
-namespace {
-
-// A later repaint replays the sheet up to and including this line, which is skipped then, so the
-// box is repainted without the running text.
-void extendPaintBlock(Interpreter& in, double position) {
-  const int window = in.state().currentWindow;
-  if (window < 0 || window >= kPaintBlocks) return;
-  PaintBlock& block = in.tables().paintBlocks[static_cast<size_t>(window)];
-  block.end = std::max(block.end, position);
-}
-
-}  // namespace
 
 namespace effects {
 
@@ -54,6 +40,8 @@ void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
     return;
   }
   request.text = decodeText(args.s(6));
+  // A later repaint replays the sheet up to and including this line, which is skipped then, so
+  // the box is repainted without the running text.
   extendPaintBlock(in, static_cast<double>(in.reader().position()));
   if (!target) return;
   const RunningTextResult result = runRunningText(*target, request);

@@ -61,8 +61,6 @@ std::optional<FileDialogSpec> mediaFileDialog(int digit) {
   }
 }
 
-std::span<const InsertSpec> insertSpecs() { return kSpecs; }
-
 const InsertSpec& insertSpec(InsertCommand command) { return kSpecs[static_cast<size_t>(command)]; }
 
 std::optional<FileDialogSpec> insertFileDialog(InsertCommand command) {

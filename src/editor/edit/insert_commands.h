@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,7 +63,6 @@ struct InsertSpec {
   bool takesColour;  // the drawing colour is the record's colour field
   InsertDrawing drawing;
 };
-std::span<const InsertSpec> insertSpecs();
 const InsertSpec& insertSpec(InsertCommand command);
 // The dialog of the commands that take a file; empty for the others.
 std::optional<FileDialogSpec> insertFileDialog(InsertCommand command);

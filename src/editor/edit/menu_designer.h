@@ -76,10 +76,7 @@ class MenuDesigner {
   // A failure inside the designer: the "MENU=" record found on opening goes back to the list.
   void fail();
 
-  const std::string& originalMenu() const { return m_originalMenu; }
-
  private:
-  bool hasActiveRow() const { return activeRow() > 0; }
   std::string rowText(int row) const;
   void swapRows(int a, int b);
   DesignerResult place(std::string_view text, int before);

@@ -102,7 +102,6 @@ class FrameWindow : public QMainWindow {
   std::vector<ToolbarPictureButton*>& toolbar() { return m_buttons; }
   // Redraws the status line only when the text changes; returns whether it did.
   bool setStatusText(const std::string& cp1252);
-  std::string statusText() const { return m_statusText; }
 
   SheetWindow* openSheet(int slot, const std::string& title);
   SheetWindow* sheet(int slot);
