@@ -174,8 +174,8 @@ struct Canvas::Impl {
                                   double startDegrees) {
 #ifdef MOBI_FUZZING
     // Fuzzing builds take the painter's way from a smaller box on: a tiny input that asks for a
-    // huge dotted circle then costs no scan and sort of many mask pixels, and both ways are tried.
-    constexpr int64_t kMaxMaskPixels = int64_t{128} * 128;
+    // huge dotted circle then costs no scan of millions of mask pixels, and both ways are tried.
+    constexpr int64_t kMaxMaskPixels = int64_t{256} * 256;
 #else
     constexpr int64_t kMaxMaskPixels = int64_t{2048} * 2048;
 #endif
