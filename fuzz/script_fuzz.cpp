@@ -28,19 +28,19 @@ bool reachesOutside(const std::string& upper) {
 }
 
 // One directory for each process: fuzzers that run side by side must not read each other's
-// scripts.
+// scripts. The path is never destroyed, so that the exit handler can still remove it.
 const std::filesystem::path& workDir() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path p =
-        std::filesystem::temp_directory_path() / ("mobi-script-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(p);
+  static const std::filesystem::path* dir = [] {
+    auto* p = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                        ("mobi-script-fuzz-" + std::to_string(getpid())));
+    std::filesystem::create_directories(*p);
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(workDir(), ec);
     });
     return p;
   }();
-  return dir;
+  return *dir;
 }
 
 // A quarter of the old standard screen. Every presentation window is cut to the screen, and a
