@@ -2,8 +2,6 @@
 // dispatcher with its traps. Commands that reach outside the run (programs, files, help) are left
 // out of the inputs, so the fuzzer cannot start or delete anything.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "platform/events.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -27,21 +26,7 @@ bool reachesOutside(const std::string& upper) {
   return false;
 }
 
-// One directory for each process: fuzzers that run side by side must not read each other's
-// scripts. The path is never destroyed, so that the exit handler can still remove it.
-const std::filesystem::path& workDir() {
-  static const std::filesystem::path* dir = [] {
-    auto* p = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                        ("mobi-script-fuzz-" + std::to_string(getpid())));
-    std::filesystem::create_directories(*p);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(workDir(), ec);
-    });
-    return p;
-  }();
-  return *dir;
-}
+const std::filesystem::path& workDir() { return mobi::fuzz::scratchDirectory("mobi-script-fuzz"); }
 
 // A quarter of the old standard screen. Every presentation window is cut to the screen, and a
 // window the size of the default offscreen screen costs megabytes of fresh pages for each
