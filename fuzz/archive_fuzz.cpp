@@ -1,8 +1,6 @@
 // Expands arbitrary bytes as an archive into a scratch directory and checks that nothing
 // appears outside it; then compresses the same bytes with our writer and checks that they come
 // back unchanged.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include "platform/lh5_encoder.h"
 #include "platform/lzh_crc16.h"
 #include "platform/lzh_header.h"
+#include "scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +22,7 @@ namespace {
 
 const fs::path& scratch() {
   static const fs::path base = [] {
-    fs::path p = fs::temp_directory_path() / ("mobi-archive-fuzz-" + std::to_string(getpid()));
+    fs::path p = mobi::fuzz::scratchDirectory("mobi-archive-fuzz");
     fs::create_directories(p / "ziel");
     return p;
   }();

@@ -2,8 +2,6 @@
 // file holds, starting up never crashes, and anything offered back is a whole journal of the slot
 // its name gives.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "editor/model/recovery_journal.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;
-  static const fs::path directory =
-      fs::temp_directory_path() / ("mobi-journal-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(directory);
+  const fs::path& directory = mobi::fuzz::scratchDirectory("mobi-journal-fuzz");
   // No process has the highest process number, so the run counts as dead.
   std::ofstream(directory / "2147483646-1.05.jnl", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

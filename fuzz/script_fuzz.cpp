@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -25,10 +26,16 @@ bool reachesOutside(const std::string& upper) {
   return false;
 }
 
-const std::filesystem::path& workDir() {
-  static const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "mobi-script-fuzz";
-  return dir;
+const std::filesystem::path& workDir() { return mobi::fuzz::scratchDirectory("mobi-script-fuzz"); }
+
+// A quarter of the old standard screen. Every presentation window is cut to the screen, and a
+// window the size of the default offscreen screen costs megabytes of fresh pages for each
+// BEGINN(); drawing and clipping take the same ways on the small one.
+void useSmallScreen() {
+  const std::filesystem::path config = workDir() / "screen.json";
+  std::ofstream(config) << R"({"screens": [{"name": "fuzz", "x": 0, "y": 0, "width": 320,)"
+                           R"( "height": 240, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
 }
 
 }  // namespace
@@ -37,12 +44,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static int argc = 1;
   static char name[] = "script_fuzz";
   static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  useSmallScreen();
   // Never destroyed: the fuzzer ends the process from its own exit handler, after which Qt's
   // devices can no longer be torn down in order.
   static auto* app = new mobi::platform::Application(argc, argv, "MOBIPLAY");
   (void)app;
-  std::filesystem::create_directories(workDir());
   mobi::platform::Clock::instance().setVirtual(true);
   mobi::platform::Automation::instance().setActive(true);
   return 0;
@@ -62,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mobi::platform::Automation::instance().parse("", error);
   auto& queue = mobi::platform::EventQueue::instance();
   queue.discardAll();
-  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 5);
+  // The first wait ends the run, and a script that loops without waiting ends at the next tick
+  // of the wall clock: by then its loop has run thousands of lines, all that it can reach.
+  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 1);
   // One interpreter runs every input, as the editor's runs one project after the other: a run
   // starts from fresh tables, and the windows of the last one are closed before the next.
   static auto* in = new mobi::player::Interpreter;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -120,6 +121,15 @@ DirStep openSubdirectory(int dirFd, const std::string& cp1252Name, Fd& out) {
   return DirStep::Ok;
 }
 
+// Fuzzing builds stop decoding a member after 256 KB and count it as damaged: a few bytes of
+// input can declare gigabytes that the decoder then makes up from nothing, and the first blocks
+// reach all that the decoder and the checks do.
+#ifdef MOBI_FUZZING
+bool pastMemberCap(uint64_t total) { return total > uint64_t{256} * 1024; }
+#else
+bool pastMemberCap(uint64_t) { return false; }
+#endif
+
 class Expander {
  public:
   Expander(int targetFd, ExpandReport& report) : m_target(targetFd), m_report(report) {}
@@ -175,7 +185,7 @@ class Expander {
       if (n == 0) break;
       crc = lzhCrc16(crc, buffer, n);
       total += n;
-      if (total > header->length || !staged.write(buffer, n)) {
+      if (total > header->length || pastMemberCap(total) || !staged.write(buffer, n)) {
         writeOk = false;
         break;
       }

@@ -42,7 +42,7 @@ int Arguments::p(int i) const {
   expect(i, 'p');
   int slot = argInt16(m_list[i]);
   if (slot < 0 || slot >= kPictureSlots) throw CommandFailure{};
-  return m_tables.pictures[static_cast<size_t>(slot)];
+  return m_tables.pictureAt(slot);
 }
 
 }  // namespace mobi::player

@@ -281,7 +281,7 @@ void handleGrafikLoad(Interpreter& in, const Arguments& args) {
   const std::string file = args.s(0);
   const int slot = args.n(1);
   if (slot < 0 || slot >= kPictureSlots) throw CommandFailure{};
-  int& handle = in.tables().pictures[static_cast<size_t>(slot)];
+  int& handle = in.tables().picture(slot);
   in.windows().pictures.free(handle);
   handle = 0;
   platform::DecodedPicture picture = load(in, locate(file));

@@ -3,7 +3,7 @@
 namespace mobi::player {
 
 void RunTables::reset() {
-  std::fill(pictures.begin(), pictures.end(), 0);
+  pictures.clear();
   paintBlocks.fill({});
   controls.clear();
   actionFields.clear();
@@ -11,6 +11,15 @@ void RunTables::reset() {
   subRange = {};
   for (auto& m : menu) m.clear();
   indexName.clear();
+}
+
+int& RunTables::picture(int slot) {
+  if (static_cast<size_t>(slot) >= pictures.size()) pictures.resize(static_cast<size_t>(slot) + 1);
+  return pictures[static_cast<size_t>(slot)];
+}
+
+int RunTables::pictureAt(int slot) const {
+  return static_cast<size_t>(slot) < pictures.size() ? pictures[static_cast<size_t>(slot)] : 0;
 }
 
 std::string& RunTables::control(int id) {

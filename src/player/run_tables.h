@@ -40,8 +40,12 @@ class RunTables {
  public:
   void reset();
 
-  // Picture slots hold 16-bit picture handles; 0 is empty.
-  std::vector<int> pictures = std::vector<int>(kPictureSlots, 0);
+  // Picture slots 0 to kPictureSlots - 1 hold 16-bit picture handles; 0 is empty. The table
+  // grows to the highest slot loaded, as the control table does, so that a run starts and ends
+  // without touching thirty-two thousand empty slots.
+  int& picture(int slot);
+  int pictureAt(int slot) const;
+  std::vector<int> pictures;
   std::array<PaintBlock, kPaintBlocks> paintBlocks{};
   // The control table and the action fields, ids 0 to kControlIds - 1. They grow to the highest
   // id made, so that a run starts without making sixty-five thousand empty entries; an id never
