@@ -15,6 +15,31 @@ function(mobi_layer name dir)
   endif()
 endfunction()
 
+# Headers parsed once per target instead of once per file, with MOBI_PCH (off by default:
+# ccache compiles a precompiled header's users only when told to be sloppy about it).
+function(mobi_precompile target)
+  if(MOBI_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# The Qt headers that most of a Qt-heavy layer's files parse, for the files that include Qt
+# themselves: the others keep their own names (an "emit" of our own is no Qt keyword there).
+function(mobi_precompile_qt target)
+  if(NOT MOBI_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE <QApplication> <QWidget> <QDialog> <QPushButton>
+    <QLabel> <QBoxLayout> <QImage> <QPainter> <QString>)
+  get_target_property(sources ${target} SOURCES)
+  foreach(src IN LISTS sources)
+    file(READ ${src} text)
+    if(NOT text MATCHES "#include <Q")
+      set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
 # A program under its DOS name in the program directory, with its lower-case link.
 function(mobi_program target dosname link)
   # A package carries the libraries beside the programs. The old-style runpath reaches the
@@ -44,6 +69,7 @@ function(mobi_test_binary name dir)
     MOBI_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     MOBI_PROGRAM_DIR="${MOBI_PROGRAM_DIR}"
     MOBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  mobi_precompile(${name} <gtest/gtest.h> <filesystem> <fstream>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
