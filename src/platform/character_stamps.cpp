@@ -27,7 +27,7 @@ const CharacterStamps::Stamp& CharacterStamps::stampOf(char c) {
   const std::string_view text(&c, 1);
   // Room around the cell for what italic, wide or oddly placed glyphs draw beyond it; a pixel
   // set on the scratch image's edge shows the room was short, and textOut draws that one.
-  const int marginX = 2 * m.height + m.maxCharWidth + 8, marginY = m.height + 8;
+  const int marginX = m.height + 4, marginY = m.height / 2 + 4;
   QImage scratch(m.maxCharWidth + 2 * marginX, m.height + 2 * marginY, QImage::Format_RGB32);
   scratch.fill(kUnset);
   {

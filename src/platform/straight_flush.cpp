@@ -40,17 +40,13 @@ bool flushStraight(QWidget& client, const QImage& picture, const QRect& rect) {
   if (!window || !store || !window->isExposed() || window->devicePixelRatio() != 1.0) return false;
   const QRect area = rect & client.rect() & picture.rect();
   if (area.isEmpty() || !isPlain32Bit(picture.format()) || childCovers(client, area)) return false;
-  QPaintDevice* device = store->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return false;
-  auto* image = static_cast<QImage*>(device);
   const QRect inStore = area.translated(client.pos());
-  if (!isPlain32Bit(image->format()) || !image->rect().contains(inStore)) return false;
-
   const QRegion region(inStore);
   store->beginPaint(region);
-  // Beginning to paint may give the store a new image; what it cleared then is repainted.
-  device = store->paintDevice();
-  image = static_cast<QImage*>(device);
+  // The store's image as it is once painting began (it may be new then); a store that cannot
+  // take the pixels gets the region repainted as usual, whatever beginning cleared.
+  QPaintDevice* device = store->paintDevice();
+  auto* image = static_cast<QImage*>(device);
   if (!device || device->devType() != QInternal::Image || !isPlain32Bit(image->format()) ||
       !image->rect().contains(inStore)) {
     store->endPaint();
