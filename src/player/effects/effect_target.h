@@ -26,6 +26,11 @@ class EffectTarget {
   // window need not bring the rest of its client area to the screen again; the rectangle
   // reaches the screen at the next showDrawing().
   virtual platform::Canvas& canvasWithin(const platform::Rect& changed) { return canvas(); }
+  // Scrolls the pixels of `box` (window coordinates) on that context by (dx, dy); only what
+  // changed reaches the screen at the next showDrawing().
+  virtual void scrollWithin(const platform::Rect& box, int dx, int dy) {
+    canvas().scrollRect(box, dx, dy);
+  }
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
   // The scroll offsets in the interpreter's convention: the visible content runs from x =

@@ -21,8 +21,11 @@ class WindowEffectTarget : public InterpreterEffectTarget {
 
   platform::Canvas& canvas() override { return m_in.windows().target(); }
   platform::Canvas& canvasWithin(const platform::Rect& changed) override {
-    m_changed = m_changed ? united(*m_changed, changed) : changed;
+    willShow(changed);
     return m_in.windows().targetWithin();
+  }
+  void scrollWithin(const platform::Rect& box, int dx, int dy) override {
+    willShow(m_in.windows().targetWithin().scrollRect(box, dx, dy));
   }
   void showDrawing() override {
     if (m_changed) m_in.windows().showTarget(*m_changed);
@@ -51,6 +54,9 @@ class WindowEffectTarget : public InterpreterEffectTarget {
 
  private:
   bool sub() const { return m_in.windows().subWindow.isTarget; }
+  void willShow(const platform::Rect& changed) {
+    if (!changed.isEmpty()) m_changed = m_changed ? united(*m_changed, changed) : changed;
+  }
   static platform::Rect united(const platform::Rect& a, const platform::Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};

@@ -78,7 +78,7 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     const int steps = width(c, next);
     for (int k = 0; k < steps; ++k) {
       target.restartStepClock();
-      target.canvasWithin(box).scrollRect(box, -1, 0);
+      target.scrollWithin(box, -1, 0);
       target.markClientValid();
       target.showDrawing();
       ++result.pixelSteps;
