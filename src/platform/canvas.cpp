@@ -642,10 +642,10 @@ PixelImage Canvas::saveRect(const Rect& logical) const {
   return m_target.copy(d);
 }
 
-void Canvas::scrollRect(const Rect& deviceRect, int dx, int dy) {
+Rect Canvas::scrollRect(const Rect& deviceRect, int dx, int dy) {
   Rect r = deviceRect.intersected(m_target.rect());
-  if (r.isEmpty() || (dx == 0 && dy == 0)) return;
-  if (std::abs(dx) >= r.width() || std::abs(dy) >= r.height()) return;
+  if (r.isEmpty() || (dx == 0 && dy == 0)) return {};
+  if (std::abs(dx) >= r.width() || std::abs(dy) >= r.height()) return {};
   QImage& image = qImage(m_target);
   const int n = r.width() - std::abs(dx);
   const int fromX = dx >= 0 ? r.left : r.left - dx;
@@ -655,11 +655,24 @@ void Canvas::scrollRect(const Rect& deviceRect, int dx, int dy) {
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(toY)) + toX;
     std::memmove(to, from, size_t(n) * 4);
   };
+  if (dy == 0) {
+    // Rows that look the same shifted keep their pixels.
+    int first = r.bottom, last = r.top - 1;
+    for (int y = r.top; y < r.bottom; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      if (std::memcmp(row + toX, row + fromX, size_t(n) * 4) == 0) continue;
+      moveRow(y, y);
+      first = std::min(first, y);
+      last = y;
+    }
+    return first <= last ? Rect{toX, first, toX + n, last + 1} : Rect{};
+  }
   if (dy > 0) {
     for (int y = r.bottom - 1; y >= r.top + dy; --y) moveRow(y - dy, y);
   } else {
     for (int y = r.top; y < r.bottom + dy; ++y) moveRow(y - dy, y);
   }
+  return {toX, r.top + std::max(dy, 0), toX + n, r.bottom + std::min(dy, 0)};
 }
 
 }  // namespace mobi::platform

@@ -123,8 +123,10 @@ class Canvas {
   PixelImage saveRect(const Rect& logical) const;
   // Shifts the pixels inside the image rectangle r by (dx, dy); pixels moved out of r are
   // dropped and the part of r that nothing moved into keeps its old pixels, for the caller to
-  // repaint. Neither the origin nor the clip apply, as for the old window scrolling.
-  void scrollRect(const Rect& deviceRect, int dx, int dy);
+  // repaint. Neither the origin nor the clip apply, as for the old window scrolling. Returns
+  // the part of r whose pixels changed: rows a sideways shift leaves as they were (a plain
+  // background) do not count, so that only the rest need reach the screen.
+  Rect scrollRect(const Rect& deviceRect, int dx, int dy);
 
   struct Impl;
 

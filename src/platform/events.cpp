@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <chrono>
+#include <thread>
 
 #include "platform/automation.h"
 #include "platform/clock.h"
+#include "platform/media_module.h"
 #include "platform/trace.h"
 
 namespace mobi::platform {
@@ -17,16 +19,34 @@ void pumpWindowSystem() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Blocks in the window system until something happens or the real clock reaches ms.
-void blockUntil(int64_t ms) {
+// Blocks in the window system until something happens or the real clock reaches ms; false
+// when it did not get to the window system.
+bool blockUntil(int64_t ms) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
   int64_t left = ms - Clock::instance().nowMs();
-  if (!dispatcher || left <= 0) return;
+  if (!dispatcher || left <= 0) return false;
   QTimer timer;
   timer.setSingleShot(true);
   timer.setTimerType(Qt::PreciseTimer);
   timer.start(static_cast<int>(std::min<int64_t>(left, 1 << 30)));
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  return true;
+}
+
+// The last few milliseconds of a timed wait, as an animation waits between two steps fifty
+// times a second: sleeping through them and then serving the window system in one pass costs
+// far less than a blocking pass with a timer of its own, and what the user does meanwhile is
+// taken a few milliseconds later, still within the step. Longer waits, and any while a video
+// or a sound is due to be served, block in the window system as usual.
+bool sleepThroughShortWait(int64_t deadlineMs) {
+  constexpr int64_t kShortWaitMs = 25;
+  const Clock& clock = Clock::instance();
+  if (clock.isVirtual()) return false;
+  const int64_t left = deadlineMs - clock.nowMs();
+  if (left <= 0 || left > kShortWaitMs || MediaModule::instance().msUntilNextFrame() >= 0)
+    return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(left));
+  return true;
 }
 
 }  // namespace
@@ -153,8 +173,14 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
   // of input is told apart from running out of time.
   const bool forUser = !deadline;
   if (m_timeLimit && (!deadline || *deadline > *m_timeLimit)) deadline = *m_timeLimit;
+  // A blocking pass serves what the window system has pending before it sleeps and what woke
+  // it, so the look at the queue after it needs no pass of its own, and a wait with time left
+  // can go straight into it: a short timed wait, as every step of an animation makes, is then
+  // one pass of the event loop and not three.
+  bool served = !automation.active() && !clock.isVirtual() && deadline && clock.nowMs() < *deadline;
   for (;;) {
-    pumpWindowSystem();
+    if (!served) pumpWindowSystem();
+    served = false;
     if (auto e = takeFront()) return e;
     if (timeLimitReached()) {
       if (!m_limitTraced) trace("time limit");
@@ -190,7 +216,8 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
       automation.deliverNext();
       continue;
     }
-    blockUntil(deadline.value_or(clock.nowMs() + (1 << 30)));
+    if (deadline && sleepThroughShortWait(*deadline)) continue;
+    served = blockUntil(deadline.value_or(clock.nowMs() + (1 << 30)));
   }
 }
 

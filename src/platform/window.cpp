@@ -28,6 +28,7 @@
 #include "platform/qt_text.h"
 #include "platform/scroll_action_qt.h"
 #include "platform/snapshot.h"
+#include "platform/straight_flush_qt.h"
 #include "platform/trace.h"
 #include "platform/window_automation.h"
 #include "platform/window_registry.h"
@@ -482,6 +483,15 @@ void invalidateWindowRect(int number, const Rect& rect) {
   } else if (const RegisteredWindow* w = registeredWindow(number); w && w->client) {
     w->client->update(r);
   }
+}
+
+void showWindowRect(int number, const Rect& rect) {
+  Entry* e = entryOf(number);
+  WindowFrame* f = e ? e->frame.data() : nullptr;
+  // A lent window is shown by its owner, in its own way.
+  if (!f || rect.isEmpty()) return invalidateWindowRect(number, rect);
+  const QRect r(rect.left, rect.top, rect.width(), rect.height());
+  if (!flushStraight(*f->client, qImage(e->image), r)) f->client->update(r);
 }
 
 bool hasScrollBars(int number) {

@@ -62,6 +62,10 @@ void setWindowVisible(int number, bool visible);
 void invalidateWindow(int number);
 // Only a rectangle of the client area (window coordinates) changed.
 void invalidateWindowRect(int number, const Rect& rect);
+// A rectangle of the backing image changed and shall reach the screen now, without a pass of
+// the event loop, as an animation's step needs; where that cannot be done the rectangle is
+// invalidated.
+void showWindowRect(int number, const Rect& rect);
 
 // Scroll bars; windows without them ignore these.
 bool hasScrollBars(int number);

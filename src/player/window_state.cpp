@@ -49,12 +49,13 @@ void WindowState::dropMain() {
 
 void WindowState::touch(int window) { platform::invalidateWindow(window); }
 
-platform::Canvas& WindowState::targetWithin(const platform::Rect& changed) {
-  const int window = targetWindow();
+platform::Canvas& WindowState::targetWithin() {
   std::unique_ptr<platform::Canvas>& canvas = subWindow.isTarget ? m_sub : m_main;
-  if (!canvas) return *m_scratchCanvas;
-  platform::invalidateWindowRect(window, changed);
-  return *canvas;
+  return canvas ? *canvas : *m_scratchCanvas;
+}
+
+void WindowState::showTarget(const platform::Rect& changed) {
+  if (subWindow.isTarget ? m_sub : m_main) platform::showWindowRect(targetWindow(), changed);
 }
 
 platform::Canvas& WindowState::main() {

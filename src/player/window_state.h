@@ -43,9 +43,12 @@ class WindowState {
   platform::Canvas& main();
   platform::Canvas& sub();
   platform::Canvas& target() { return subWindow.isTarget ? sub() : main(); }
-  // The same context for drawing that stays inside `changed` (window coordinates): only that
-  // part of the window is brought to the screen again, as an animation of a small box needs.
-  platform::Canvas& targetWithin(const platform::Rect& changed);
+  // The same context for drawing that stays inside a rectangle which the caller brings to the
+  // screen itself with showTarget(): the window is not told that the rest of its picture
+  // changes, as an animation of a small box needs.
+  platform::Canvas& targetWithin();
+  // Brings a rectangle (window coordinates) of the target's picture to the screen now.
+  void showTarget(const platform::Rect& changed);
   // The window number the target draws into.
   int targetWindow() const;
 

@@ -405,7 +405,7 @@ TEST(Canvas, ScrollRectShiftsAndLeavesTheUncoveredPart) {
   const PixelImage before = pattern(30, 20);
   PixelImage img = before;
   Canvas c(img);
-  c.scrollRect({5, 5, 15, 10}, -1, 0);
+  EXPECT_EQ(c.scrollRect({5, 5, 15, 10}, -1, 0), (Rect{5, 5, 14, 10}));
   for (int y = 5; y < 10; ++y) {
     for (int x = 5; x < 14; ++x) EXPECT_EQ(img.pixel(x, y), before.pixel(x + 1, y));
     EXPECT_EQ(img.pixel(14, y), before.pixel(14, y)) << "the uncovered column keeps its pixels";
@@ -414,7 +414,23 @@ TEST(Canvas, ScrollRectShiftsAndLeavesTheUncoveredPart) {
   EXPECT_EQ(img.pixel(15, 5), before.pixel(15, 5));
 
   img = before;
-  c.scrollRect({0, 0, 30, 20}, 2, 3);
+  EXPECT_EQ(c.scrollRect({0, 0, 30, 20}, 2, 3), (Rect{2, 3, 30, 20}));
   EXPECT_EQ(img.pixel(10, 10), before.pixel(8, 7));
   EXPECT_EQ(img.pixel(1, 1), before.pixel(1, 1));
+}
+
+// Only the rows a sideways shift changes count as changed: plain rows above and below a line of
+// text stay as they were, and a plain box changes nowhere.
+TEST(Canvas, ScrollRectTellsTheRowsThatChanged) {
+  PixelImage img(30, 20, kWhite);
+  Canvas c(img);
+  EXPECT_TRUE(c.scrollRect({0, 0, 30, 20}, -1, 0).isEmpty());
+  img.setPixel(12, 7, kRed);
+  img.setPixel(20, 9, kRed);
+  img.setPixel(29, 15, kRed);  // beyond the box
+  EXPECT_EQ(c.scrollRect({0, 2, 25, 18}, -1, 0), (Rect{0, 7, 24, 10}));
+  EXPECT_EQ(img.pixel(11, 7), kRed);
+  EXPECT_EQ(img.pixel(12, 7), kWhite);
+  EXPECT_EQ(img.pixel(19, 9), kRed);
+  EXPECT_EQ(img.pixel(29, 15), kRed);
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 #include <filesystem>
 
@@ -183,4 +184,42 @@ TEST_F(WindowLayer, SnapshotsShowTheClientAreaWithItsChildren) {
   ASSERT_EQ(shot.size(), QSize(298, 198));
   EXPECT_EQ(shot.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);    // red
   EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFF, 0x0000FFu);  // the blue control
+}
+
+// An animation's step: the changed rectangle of the backing image is on the screen as soon as
+// it is shown, without a pass of the event loop, and nothing else of the image goes with it.
+// Where a control covers the rectangle it reaches the screen at the next pass instead, with
+// the control left whole.
+TEST_F(WindowLayer, AShownRectangleReachesTheScreenAtOnceUnlessAControlCoversIt) {
+  ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
+  PixelImage& image = *windowImage(kPresentationWindow);
+  image.fill(0xFFFFFF);
+  invalidateWindow(kPresentationWindow);
+  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  const RegisteredWindow* window = registeredWindow(kPresentationWindow);
+  ASSERT_TRUE(window && window->client && window->frame);
+  auto onScreen = [&](int x, int y) {
+    const QPoint at = window->client->mapTo(window->frame, QPoint(x, y));
+    const QImage shot = window->frame->screen()->grabWindow(window->frame->winId()).toImage();
+    return shot.pixel(at) & 0xFFFFFFu;
+  };
+
+  for (int y = 10; y < 20; ++y)
+    for (int x = 10; x < 60; ++x) image.setPixel(x, y, 0x0000FF);  // red
+  image.setPixel(70, 15, 0x0000FF);
+  showWindowRect(kPresentationWindow, {10, 10, 60, 20});
+  EXPECT_EQ(onScreen(10, 10), 0xFF0000u);
+  EXPECT_EQ(onScreen(59, 19), 0xFF0000u);
+  EXPECT_EQ(onScreen(70, 15), 0xFFFFFFu);
+
+  PixelImage picture(20, 10, 0xFF0000);  // blue
+  showPictureControl(kPresentationWindow, Rect::fromSize(100, 100, 20, 10), picture, false);
+  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  for (int y = 95; y < 115; ++y)
+    for (int x = 95; x < 130; ++x) image.setPixel(x, y, 0x00FF00);  // green
+  showWindowRect(kPresentationWindow, {95, 95, 130, 115});
+  EXPECT_EQ(onScreen(96, 96), 0xFFFFFFu);
+  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  EXPECT_EQ(onScreen(96, 96), 0x00FF00u);
+  EXPECT_EQ(onScreen(105, 105), 0x0000FFu);
 }

@@ -23,8 +23,14 @@ class EffectTarget {
   // scroll served there opens the sub-window again), so it is asked for again after every wait.
   virtual platform::Canvas& canvas() = 0;
   // The same context for drawing that stays inside `changed` (window coordinates), so that the
-  // window need not bring the rest of its client area to the screen again.
+  // window need not bring the rest of its client area to the screen again; the rectangle
+  // reaches the screen at the next showDrawing().
   virtual platform::Canvas& canvasWithin(const platform::Rect& changed) { return canvas(); }
+  // Scrolls the pixels of `box` (window coordinates) on that context by (dx, dy); only what
+  // changed reaches the screen at the next showDrawing().
+  virtual void scrollWithin(const platform::Rect& box, int dx, int dy) {
+    canvas().scrollRect(box, dx, dy);
+  }
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
   // The scroll offsets in the interpreter's convention: the visible content runs from x =
@@ -37,8 +43,9 @@ class EffectTarget {
   virtual void markClientValid() = 0;
 
   // The pixels drawn so far shall reach the screen: called after each step's drawing, before
-  // its wait, and when the animation ends. A window that shows its backing image on every
-  // pass of the event loop needs nothing here.
+  // its wait, and when the animation ends. Drawing through canvasWithin() is shown here at
+  // once; a window that shows its backing image on every pass of the event loop needs nothing
+  // else.
   virtual void showDrawing() {}
 
   // The timed wait between two steps. restartStepClock() starts the step: the following

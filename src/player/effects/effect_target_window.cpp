@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/events.h"
 #include "platform/window.h"
@@ -19,7 +21,15 @@ class WindowEffectTarget : public InterpreterEffectTarget {
 
   platform::Canvas& canvas() override { return m_in.windows().target(); }
   platform::Canvas& canvasWithin(const platform::Rect& changed) override {
-    return m_in.windows().targetWithin(changed);
+    willShow(changed);
+    return m_in.windows().targetWithin();
+  }
+  void scrollWithin(const platform::Rect& box, int dx, int dy) override {
+    willShow(m_in.windows().targetWithin().scrollRect(box, dx, dy));
+  }
+  void showDrawing() override {
+    if (m_changed) m_in.windows().showTarget(*m_changed);
+    m_changed.reset();
   }
   // The sub-window's client area lies inside its border and scroll bars, so it is smaller than
   // the rectangle UNTERFENSTER( gave; the effects are centred and sized on what shows, as the
@@ -36,13 +46,24 @@ class WindowEffectTarget : public InterpreterEffectTarget {
   int offsetY() const override {
     return sub() ? m_in.windows().subWindow.scrollY : m_in.state().offsetY;
   }
+  // The repaint requests already queued; what the window system still has to report comes
+  // in during the wait, which serves it as any wait does.
   void markClientValid() override {
-    platform::EventQueue::instance().discardRepaints(m_in.windows().targetWindow());
+    platform::EventQueue::instance().dropRepaints(m_in.windows().targetWindow());
   }
 
  private:
   bool sub() const { return m_in.windows().subWindow.isTarget; }
+  void willShow(const platform::Rect& changed) {
+    if (!changed.isEmpty()) m_changed = m_changed ? united(*m_changed, changed) : changed;
+  }
+  static platform::Rect united(const platform::Rect& a, const platform::Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+  }
   Interpreter& m_in;
+  // Drawn since the last showDrawing() and not yet on the screen.
+  std::optional<platform::Rect> m_changed;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/character_stamps.h"
 #include "player/effects/effect_target.h"
 
 namespace mobi::player::effects {
@@ -52,6 +53,8 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
   // character that follows the last of them.
   auto charAt = [&](int64_t i) { return i < length ? t[static_cast<size_t>(i)] : ' '; };
   CharWidths width;
+  // The characters come back pass after pass: each is drawn with a painter once.
+  platform::CharacterStamps stamps;
   const int top = request.y2 - start.fontMetrics().lineHeight();
 
   RunningTextResult result;
@@ -62,19 +65,20 @@ RunningTextResult runRunningText(EffectTarget& target, const RunningTextRequest&
     // A repaint or a scroll of the window during a wait replays the sheet on this context:
     // its opaque text background, the clip and origin of the whole window. The text keeps to
     // its box where it started and stays transparent.
-    // Only the box changes, 50 times a second with the editor's pause: the window repaints
-    // that strip and not its whole client area.
+    // Only the box changes, 50 times a second with the editor's pause: each step brings that
+    // strip to the screen straight away, and not the whole client area at the next pass of
+    // the event loop.
     Canvas& c = target.canvasWithin(box);
     c.setDrawMode(platform::DrawMode::Copy);
     c.setTextBackground(platform::TextBackground::Transparent);
     c.setOrigin(-ox, oy);
     c.setClip(box);
-    c.textOut(request.x2 - width(c, cur) - 2, top, std::string_view(&cur, 1));
+    stamps.draw(c, request.x2 - width(c, cur) - 2, top, cur);
     // The text moves left by the width of the next character, which then fits in at the edge.
     const int steps = width(c, next);
     for (int k = 0; k < steps; ++k) {
       target.restartStepClock();
-      target.canvasWithin(box).scrollRect(box, -1, 0);
+      target.scrollWithin(box, -1, 0);
       target.markClientValid();
       target.showDrawing();
       ++result.pixelSteps;
