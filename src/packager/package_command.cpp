@@ -40,7 +40,8 @@ std::string oneLine(std::string_view text) {
 class PrintedFeedback : public PackingFeedback, public MessageSink {
  public:
   // The check prints only its findings on standard output.
-  explicit PrintedFeedback(bool quiet = false) : m_quiet(quiet) {}
+  explicit PrintedFeedback(platform::PlatformContext& context, bool quiet = false)
+      : m_context(context), m_quiet(quiet) {}
   void progress(std::string_view text) override {
     if (!text.empty() && !m_quiet) printLine(stdout, text);
   }
@@ -49,13 +50,15 @@ class PrintedFeedback : public PackingFeedback, public MessageSink {
   }
   int ask(int icon, std::string_view text, std::string_view buttons, int defaultButton) override {
     printLine(stderr, "MOBIEDIT: " + oneLine(text));
-    if (platform::Automation::instance().active())
+    if (m_context.automation().active())
       return platform::messageBox(icon, text, defaultButton, buttons);
     return defaultButton;
   }
   int showMessage(const Message& m) override { return askCatalogue(m); }
+  void trace(std::string_view line) override { m_context.trace().line(line); }
 
  private:
+  platform::PlatformContext& m_context;
   bool m_quiet;
 };
 
@@ -115,8 +118,8 @@ std::vector<std::string> findings(const PackageRequest& request, SheetModel& mod
 
 }  // namespace
 
-int runPackageCommand(const PackageRequest& request) {
-  PrintedFeedback feedback;
+int runPackageCommand(platform::PlatformContext& context, const PackageRequest& request) {
+  PrintedFeedback feedback(context);
   SheetView view;
   SheetModel model(feedback, view);
   AssistantValues values = request.values;
@@ -166,8 +169,8 @@ int runPackageCommand(const PackageRequest& request) {
   return code;
 }
 
-int runCheckCommand(const PackageRequest& request) {
-  PrintedFeedback feedback(true);
+int runCheckCommand(platform::PlatformContext& context, const PackageRequest& request) {
+  PrintedFeedback feedback(context, true);
   SheetView view;
   SheetModel model(feedback, view);
   AssistantValues values = request.values;

@@ -3,11 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/automation.h"
-#include "platform/clock.h"
-#include "platform/events.h"
+#include "platform/platform_context.h"
 #include "platform/printer.h"
-#include "platform/trace.h"
 
 namespace mobi::platform {
 
@@ -90,18 +87,18 @@ bool parseAutomationOptions(int argc, char** argv, AutomationOptions& o, std::st
   return true;
 }
 
-bool startAutomation(const AutomationOptions& o, std::string& error) {
-  if (!o.tracePath.empty() && !Trace::instance().open(o.tracePath)) {
+bool startAutomation(PlatformContext& context, const AutomationOptions& o, std::string& error) {
+  if (!o.tracePath.empty() && !context.trace().open(o.tracePath)) {
     error = "cannot write trace file " + o.tracePath;
     return false;
   }
-  Automation& automation = Automation::instance();
+  Automation& automation = context.automation();
   if (!o.inputPath.empty() && !automation.load(o.inputPath, error)) return false;
   automation.setActive(!o.inputPath.empty() || o.virtualTime);
-  Clock::instance().setVirtual(o.virtualTime);
+  context.clock().setVirtual(o.virtualTime);
   std::optional<long long> limit = o.maxTimeMs;
   if (!limit && o.virtualTime) limit = kDefaultVirtualLimitMs;
-  EventQueue::instance().setTimeLimit(limit);
+  context.events().setTimeLimit(limit);
   if (!o.snapshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(o.snapshotDir, ec);
@@ -123,9 +120,9 @@ bool startAutomation(const AutomationOptions& o, std::string& error) {
   return true;
 }
 
-void finishAutomation() {
-  trace("end");
-  Trace::instance().close();
+void finishAutomation(PlatformContext& context) {
+  context.trace().line("end");
+  context.trace().close();
 }
 
 const std::string& snapshotDirectory() { return g_snapshotDir; }

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/font.h"
@@ -133,7 +134,7 @@ class ControlInputFilter : public QObject {
         e.kind = event->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
         e.window = controlWindowOf(c);
         e.key = code;
-        EventQueue::instance().post(e);
+        detail::liveContext().events().post(e);
         // The control takes the key itself and it goes no further: a key the control leaves
         // alone would otherwise reach the window around it and be reported a second time.
         static_cast<QObject*>(c)->event(event);
@@ -256,7 +257,7 @@ void postControlScroll(const QWidget* bar, ScrollAction action, int thumb) {
   e.vertical = false;
   e.scroll = action;
   e.thumb = thumb;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 // The old scroll bar control moved nothing itself: it told the program what the user did, and
@@ -520,7 +521,7 @@ void postNotification(const QWidget* control, int notification) {
   e.window = controlWindowOf(control);
   e.controlId = controlIdOf(control);
   e.notification = notification;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 void postPointerNudge(const QWidget* control) {
@@ -531,7 +532,7 @@ void postPointerNudge(const QWidget* control) {
   e.x = p.x();
   e.y = p.y();
   e.buttons = 0;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 namespace {

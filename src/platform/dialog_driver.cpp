@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/dialog_look.h"
 #include "platform/keys_qt.h"
 #include "platform/qt_text.h"
@@ -285,7 +286,7 @@ bool deliverHere(Showing& showing, const InputAction& a) {
 }
 
 void traceState(QDialog& dialog) {
-  if (Trace::instance().active()) trace(dialogState(dialog));
+  if (detail::liveContext().trace().active()) trace(dialogState(dialog));
 }
 
 }  // namespace
@@ -355,7 +356,7 @@ int runDialog(QDialog& dialog) {
         b, &QAbstractButton::clicked, [&showing, b] { showing.closedBy = fromQt(b->text()); }));
   trace("dialog " + Trace::quote(showing.title) + " open");
 
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   int result = QDialog::Rejected;
   if (!automation.active()) {
     result = dialog.exec();

@@ -17,23 +17,17 @@ void pumpWindowSystem() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Blocks in the window system until something happens or the real clock reaches ms.
-void blockUntil(int64_t ms) {
+}  // namespace
+
+void EventQueue::blockUntil(int64_t ms) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
-  int64_t left = ms - Clock::instance().nowMs();
+  int64_t left = ms - m_clock.nowMs();
   if (!dispatcher || left <= 0) return;
   QTimer timer;
   timer.setSingleShot(true);
   timer.setTimerType(Qt::PreciseTimer);
   timer.start(static_cast<int>(std::min<int64_t>(left, 1 << 30)));
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-}  // namespace
-
-EventQueue& EventQueue::instance() {
-  static EventQueue queue;
-  return queue;
 }
 
 std::optional<Event> EventQueue::takeFront() {
@@ -43,9 +37,7 @@ std::optional<Event> EventQueue::takeFront() {
   return e;
 }
 
-bool EventQueue::timeLimitReached() const {
-  return m_timeLimit && Clock::instance().nowMs() >= *m_timeLimit;
-}
+bool EventQueue::timeLimitReached() const { return m_timeLimit && m_clock.nowMs() >= *m_timeLimit; }
 
 void EventQueue::processPending() { pumpWindowSystem(); }
 
@@ -71,7 +63,7 @@ void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
   m_limitTraced = false;
   m_exhaustedTraced = false;
   m_limitSetAtWallMs = wallMs();
-  m_limitSpanMs = ms ? *ms - Clock::instance().nowMs() : 0;
+  m_limitSpanMs = ms ? *ms - m_clock.nowMs() : 0;
 }
 
 bool EventQueue::timeLimitPassedWhileRunning() {
@@ -80,9 +72,9 @@ bool EventQueue::timeLimitPassedWhileRunning() {
   // more than any automated run needs between two waits.
   constexpr int64_t kWallLimitMs = 60000;
   bool passed = timeLimitReached() ||
-                (Clock::instance().isVirtual() &&
+                (m_clock.isVirtual() &&
                  wallMs() - m_limitSetAtWallMs >= std::min(m_limitSpanMs, kWallLimitMs));
-  if (passed && !m_limitTraced) trace("time limit");
+  if (passed && !m_limitTraced) m_trace.line("time limit");
   if (passed) m_limitTraced = true;
   return passed;
 }
@@ -105,18 +97,18 @@ void EventQueue::dropRepaints(int window) {
 
 std::optional<Event> EventQueue::poll() {
   pumpWindowSystem();
-  Automation& automation = Automation::instance();
+  Automation& automation = m_automation;
   if (m_fifo.empty() && automation.active()) {
     const InputAction* next = automation.next();
     if (next && next->type != InputAction::Type::Answer &&
-        automation.nextDueMs() <= Clock::instance().nowMs())
+        automation.nextDueMs() <= m_clock.nowMs())
       automation.deliverNext();
   }
   return takeFront();
 }
 
 void EventQueue::passTimeUntil(int64_t ms) {
-  Clock& clock = Clock::instance();
+  Clock& clock = m_clock;
   if (clock.isVirtual()) {
     clock.advanceTo(ms);
     pumpWindowSystem();
@@ -128,15 +120,15 @@ void EventQueue::passTimeUntil(int64_t ms) {
 }
 
 bool EventQueue::inputExhausted() {
-  Automation& automation = Automation::instance();
+  Automation& automation = m_automation;
   if (!automation.active() || automation.next()) return false;
-  if (!m_exhaustedTraced) trace("input exhausted");
+  if (!m_exhaustedTraced) m_trace.line("input exhausted");
   m_exhaustedTraced = true;
   return true;
 }
 
 void EventQueue::serveUntil(int64_t ms) {
-  Clock& clock = Clock::instance();
+  Clock& clock = m_clock;
   if (clock.isVirtual()) {
     clock.advanceTo(ms);
     pumpWindowSystem();
@@ -147,8 +139,8 @@ void EventQueue::serveUntil(int64_t ms) {
 }
 
 std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
-  Clock& clock = Clock::instance();
-  Automation& automation = Automation::instance();
+  Clock& clock = m_clock;
+  Automation& automation = m_automation;
   // The time limit cuts every wait short; a wait for the user stays one, so that running out
   // of input is told apart from running out of time.
   const bool forUser = !deadline;
@@ -157,7 +149,7 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
     pumpWindowSystem();
     if (auto e = takeFront()) return e;
     if (timeLimitReached()) {
-      if (!m_limitTraced) trace("time limit");
+      if (!m_limitTraced) m_trace.line("time limit");
       m_limitTraced = true;
       Event e;
       e.kind = EventKind::TimeLimit;
@@ -169,7 +161,7 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
       bool blockedForUser = !next || next->type == InputAction::Type::Answer;
       if (blockedForUser) {
         if (forUser) {
-          if (!m_exhaustedTraced) trace("input exhausted");
+          if (!m_exhaustedTraced) m_trace.line("input exhausted");
           m_exhaustedTraced = true;
           Event e;
           e.kind = EventKind::InputExhausted;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
@@ -102,7 +103,7 @@ bool installMenuBar(int window, const std::vector<MenuEntry>& layout) {
           ev.kind = EventKind::Menu;
           ev.window = window;
           ev.menuItem = index;
-          EventQueue::instance().post(ev);
+          detail::liveContext().events().post(ev);
         });
         break;
       }

@@ -10,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/font_qt.h"
 #include "platform/trace.h"
 

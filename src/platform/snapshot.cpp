@@ -1,4 +1,5 @@
 #include "platform/snapshot.h"
+#include "platform/context_access.h"
 #include "platform/snapshot_qt.h"
 
 #include <QPixmap>

@@ -20,6 +20,7 @@
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -57,7 +58,7 @@ Entry* entryOf(int number) {
   return it == entries().end() ? nullptr : it->second.get();
 }
 
-void post(const Event& e) { EventQueue::instance().post(e); }
+void post(const Event& e) { detail::liveContext().events().post(e); }
 
 int buttonState(Qt::MouseButtons buttons) {
   int state = 0;
@@ -376,7 +377,7 @@ bool openWindow(int number, const WindowSpec& spec) {
       frame->activateWindow();
     }
     frame->setFocus();
-    Automation::instance().setKeyWindow(number);
+    detail::liveContext().automation().setKeyWindow(number);
   }
   trace("window " + std::to_string(number) + " open x=" + std::to_string(spec.x) +
         " y=" + std::to_string(spec.y) + " w=" + std::to_string(spec.width) +
@@ -400,11 +401,11 @@ void closeWindow(int number) {
     delete f;
   }
   entries().erase(number);
-  if (Automation::instance().keyWindow() == number) {
+  if (detail::liveContext().automation().keyWindow() == number) {
     int front = windowOpen(kViewerWindow)         ? kViewerWindow
                 : windowOpen(kPresentationWindow) ? kPresentationWindow
                                                   : 0;
-    Automation::instance().setKeyWindow(front);
+    detail::liveContext().automation().setKeyWindow(front);
   }
   trace("window " + std::to_string(number) + " close");
 }

@@ -21,8 +21,9 @@ platform::MediaModule& service() {
   return s;
 }
 
-void traceCommand(std::string_view command, const platform::MediaResult& r) {
-  if (!platform::Trace::instance().active()) return;
+void traceCommand(platform::Trace& trace, std::string_view command,
+                  const platform::MediaResult& r) {
+  if (!trace.active()) return;
   // A media loop asks for the position again and again; only a changed answer is news.
   static std::map<std::string, std::string> lastPosition;
   std::string upper = upperCase(command);
@@ -34,30 +35,31 @@ void traceCommand(std::string_view command, const platform::MediaResult& r) {
     if (it != lastPosition.end() && it->second == r.text) return;
     lastPosition[key] = r.text;
   }
-  platform::trace("media " + platform::Trace::quote(command) + " -> " + std::to_string(r.code) +
-                  " " + platform::Trace::quote(r.text));
+  trace.line("media " + platform::Trace::quote(command) + " -> " + std::to_string(r.code) + " " +
+             platform::Trace::quote(r.text));
 }
 
 }  // namespace
 
-platform::MediaResult sendMedia(std::string_view command) {
+platform::MediaResult sendMedia(platform::PlatformContext& context, std::string_view command) {
   platform::MediaResult r = service().sendCommand(command);
   if (!r.ok()) r.text.clear();
-  traceCommand(command, r);
+  traceCommand(context.trace(), command, r);
   return r;
 }
 
-bool playSoundFile(std::string_view path) {
+bool playSoundFile(platform::PlatformContext& context, std::string_view path) {
   // The trace says what was heard: a sound played to its end, or a file refused here too.
   bool played = service().playSoundFile(path, platform::kSoundSync);
-  platform::trace(std::string(played ? "sound " : "sound refused ") + platform::Trace::quote(path));
+  context.trace().line(std::string(played ? "sound " : "sound refused ") +
+                       platform::Trace::quote(path));
   return played;
 }
 
-void closeAllMedia() {
+void closeAllMedia(platform::PlatformContext& context) {
   uint32_t code = service().executeCommand("CLOSE ALL");
-  if (platform::Trace::instance().active())
-    platform::trace("media \"CLOSE ALL\" -> " + std::to_string(code) + " \"\"");
+  if (context.trace().active())
+    context.trace().line("media \"CLOSE ALL\" -> " + std::to_string(code) + " \"\"");
 }
 
 }  // namespace mobi::player

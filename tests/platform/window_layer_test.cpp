@@ -15,6 +15,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -22,10 +23,10 @@ namespace {
 
 class WindowLayer : public ::testing::Test {
  protected:
-  void SetUp() override { EventQueue::instance().discardAll(); }
+  void SetUp() override { mobi::test::context().events().discardAll(); }
   void TearDown() override {
     closeWindow(kPresentationWindow);
-    EventQueue::instance().discardAll();
+    mobi::test::context().events().discardAll();
   }
   static WindowSpec spec(FrameKind frame, bool scroll) {
     WindowSpec s;
@@ -72,7 +73,7 @@ TEST_F(WindowLayer, AMenuBarKeepsTheClientSize) {
   w->setMenuBar(kPresentationWindow, nullptr);
   EXPECT_EQ(clientSize(kPresentationWindow), (Size{298, 179}));
   // A repaint request comes only from a changed client size.
-  EXPECT_FALSE(EventQueue::instance().poll().has_value());
+  EXPECT_FALSE(mobi::test::context().events().poll().has_value());
 }
 
 TEST_F(WindowLayer, AMenuBarNeverPushesAFullScreenWindowBelowTheScreen) {
@@ -138,13 +139,13 @@ TEST_F(WindowLayer, InputActionsReachTheWindows) {
   sub.scrollBars = true;
   sub.parent = kPresentationWindow;
   ASSERT_TRUE(openWindow(kSubWindow, sub));
-  Automation& a = Automation::instance();
+  Automation& a = mobi::test::context().automation();
   std::string error;
   ASSERT_TRUE(
       a.parse("mouse 60 50\nmouse 10 10 right\nscroll v page+ sub\nrepaint 30\nclose\n", error));
   for (int i = 0; i < 5; ++i) a.deliverNext();
   std::vector<Event> got;
-  while (auto e = EventQueue::instance().poll()) got.push_back(*e);
+  while (auto e = mobi::test::context().events().poll()) got.push_back(*e);
   ASSERT_EQ(got.size(), 7u);
   EXPECT_EQ(got[0].kind, EventKind::MouseDown);
   EXPECT_EQ(got[0].window, kSubWindow);

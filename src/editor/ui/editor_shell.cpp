@@ -31,7 +31,6 @@
 namespace mobi::editor {
 
 using platform::Trace;
-using platform::trace;
 
 namespace {
 
@@ -48,9 +47,9 @@ void writeFrameSnapshot() {
 
 // An automated run whose input is used up inside a dialog ends as it would in the main loop: at
 // once, asking nothing and writing no settings.
-[[noreturn]] void endAutomatedRun() {
+[[noreturn]] void endAutomatedRun(platform::PlatformContext& context) {
   if (g_journal) g_journal->endNormally();
-  platform::finishAutomation();
+  platform::finishAutomation(context);
   std::_Exit(0);
 }
 
@@ -69,10 +68,11 @@ int errorNumberOf(const std::exception& e) {
 
 }  // namespace
 
-Editor::Editor(const EditorOptions& options)
-    : m_options(options),
+Editor::Editor(platform::PlatformContext& context, const EditorOptions& options)
+    : m_context(context),
+      m_options(options),
       m_model(*this, *this),
-      m_interpreter(std::make_unique<player::Interpreter>()),
+      m_interpreter(std::make_unique<player::Interpreter>(context)),
       m_programTitle(kProgramTitle) {}
 
 Editor::~Editor() {
@@ -103,7 +103,7 @@ void Editor::startUp() {
     // A window being opened is made current by the model itself.
     if (m_opening || slot == m_model.currentSlot() || !m_model.slot(slot).hasWindow) return;
     m_model.setCurrentSlot(slot);
-    platform::Automation::instance().setKeyWindow(slot);
+    m_context.automation().setKeyWindow(slot);
     trace("sheetwindow " + std::to_string(slot) + " active");
   };
   m_callbacks.scrolled = [this](int slot, bool vertical, int value) {
@@ -118,9 +118,10 @@ void Editor::startUp() {
     platform::Event e;
     e.kind = platform::EventKind::Repaint;
     e.window = slot;
-    platform::EventQueue::instance().post(e);
+    m_context.events().post(e);
   };
   m_callbacks.resized = [this](int slot) { repaint(slot); };
+  m_callbacks.events = &m_context.events();
   m_callbacks.hover = [this](std::string hint) {
     m_hint = std::move(hint);
     setStatus(m_hint.empty() ? "Bereit" : m_hint);
@@ -136,9 +137,9 @@ void Editor::startUp() {
   g_snapshotFrame = m_frame.get();
   g_journal = &m_journal;
   platform::setBeforeMessageBoxHook(writeFrameSnapshot);
-  platform::setDialogInputExhaustedHandler(endAutomatedRun);
-  platform::Automation::instance().addDelivery(
-      [this](const platform::InputAction& a) { return deliver(a); }, true);
+  platform::setDialogInputExhaustedHandler([this] { endAutomatedRun(m_context); });
+  m_context.automation().addDelivery([this](const platform::InputAction& a) { return deliver(a); },
+                                     true);
   setStatus("Bereit");
 
   newProject(m_model);
@@ -264,7 +265,7 @@ void Editor::shutDown() {
 
 int Editor::run() {
   startUp();
-  platform::EventQueue& queue = platform::EventQueue::instance();
+  platform::EventQueue& queue = m_context.events();
   while (!m_quit) {
     renderPending();
     applyEnabling();
@@ -405,7 +406,7 @@ void Editor::openWindow(int slot, std::string_view title) {
   if (!w) return;
   platform::registerWindow(slot, {w->canvas(), w, nullptr});
   platform::lendWindow(slot, &w->canvas()->image());
-  platform::Automation::instance().setKeyWindow(slot);
+  m_context.automation().setKeyWindow(slot);
   repaint(slot);
 }
 
@@ -425,7 +426,7 @@ void Editor::closeWindow(int slot) {
   if (auto* active = dynamic_cast<SheetWindow*>(m_frame->mdi()->activeSubWindow()))
     m_callbacks.activated(active->slot());
   else
-    platform::Automation::instance().setKeyWindow(0);
+    m_context.automation().setKeyWindow(0);
 }
 
 void Editor::activateWindow(int slot) {
@@ -483,7 +484,7 @@ void Editor::runScript(const std::string& path, const player::RunFlags& flags) {
   m_interpreter->flags() = player::RunFlags{};
   m_running = false;
   int current = m_model.currentSlot();
-  platform::Automation::instance().setKeyWindow(current);
+  m_context.automation().setKeyWindow(current);
 }
 
 void Editor::render(int slot, compiler::RenderMode mode) {
@@ -535,8 +536,8 @@ void Editor::drawGrid(int slot) {
       image.setPixel(x, y, colour);
 }
 
-int runEditor(const EditorOptions& options) {
-  Editor editor(options);
+int runEditor(platform::PlatformContext& context, const EditorOptions& options) {
+  Editor editor(context, options);
   return editor.run();
 }
 

@@ -37,7 +37,7 @@ class WindowEffectTarget : public InterpreterEffectTarget {
     return sub() ? m_in.windows().subWindow.scrollY : m_in.state().offsetY;
   }
   void markClientValid() override {
-    platform::EventQueue::instance().discardRepaints(m_in.windows().targetWindow());
+    m_in.context().events().discardRepaints(m_in.windows().targetWindow());
   }
 
  private:

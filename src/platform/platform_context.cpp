@@ -1,0 +1,30 @@
+#include "platform/platform_context.h"
+
+#include <cassert>
+
+#include "platform/context_access.h"
+
+namespace mobi::platform {
+
+namespace {
+PlatformContext* g_live = nullptr;
+}  // namespace
+
+PlatformContext& detail::liveContext() {
+  assert(g_live && "no platform context alive");
+  return *g_live;
+}
+
+PlatformContext::PlatformContext(const Options& options)
+    : m_automation(m_clock, m_events, m_trace), m_events(m_clock, m_automation, m_trace) {
+  // Two runs at once would share the platform's leaves; a program has one, a test one per case.
+  assert(!g_live && "a platform context is alive already");
+  g_live = this;
+  m_clock.setVirtual(options.virtualTime);
+}
+
+PlatformContext::~PlatformContext() {
+  if (g_live == this) g_live = nullptr;
+}
+
+}  // namespace mobi::platform
