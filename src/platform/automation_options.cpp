@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/context_access.h"
 #include "platform/platform_context.h"
 #include "platform/printer.h"
 
@@ -10,8 +11,12 @@ namespace mobi::platform {
 
 namespace {
 
-std::string g_snapshotDir;
 constexpr long long kDefaultVirtualLimitMs = 600000;
+
+// --snapshot DIR of the run.
+struct SnapshotDirectory {
+  std::string directory;
+};
 
 bool parseMs(const char* text, long long& value) {
   if (!*text) return false;
@@ -106,7 +111,7 @@ bool startAutomation(PlatformContext& context, const AutomationOptions& o, std::
       error = "cannot create snapshot directory " + o.snapshotDir;
       return false;
     }
-    g_snapshotDir = o.snapshotDir;
+    context.table<SnapshotDirectory>().directory = o.snapshotDir;
   }
   if (!o.printToDir.empty()) {
     std::error_code ec;
@@ -125,6 +130,8 @@ void finishAutomation(PlatformContext& context) {
   context.trace().close();
 }
 
-const std::string& snapshotDirectory() { return g_snapshotDir; }
+const std::string& snapshotDirectory() {
+  return detail::liveContext().table<SnapshotDirectory>().directory;
+}
 
 }  // namespace mobi::platform

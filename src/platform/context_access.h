@@ -12,6 +12,8 @@ namespace mobi::platform {
 namespace detail {
 // The one context alive; asserts that there is one.
 PlatformContext& liveContext();
+// Whether one is: a widget the run left behind may go only after its context.
+bool contextAlive();
 }  // namespace detail
 
 // A line of the live context's trace.

@@ -321,9 +321,11 @@ struct ControlRecord {
   QStringList pendingEntries;
 };
 
+struct RecordTable {
+  std::unordered_map<const QObject*, ControlRecord> records;
+};
 std::unordered_map<const QObject*, ControlRecord>& records() {
-  static std::unordered_map<const QObject*, ControlRecord> table;
-  return table;
+  return detail::liveContext().table<RecordTable>().records;
 }
 
 // What each window holds: how many controls, and those that have parts painting over all that
@@ -333,9 +335,11 @@ struct WindowControls {
   std::vector<const QWidget*> covering;
 };
 
+struct WindowControlsTable {
+  std::unordered_map<int, WindowControls> windows;
+};
 std::unordered_map<int, WindowControls>& windowControls() {
-  static std::unordered_map<int, WindowControls> table;
-  return table;
+  return detail::liveContext().table<WindowControlsTable>().windows;
 }
 
 bool covers(ControlKind kind) {
@@ -348,10 +352,10 @@ bool covers(ControlKind kind) {
 // through the window's children made such a sheet take time growing with the square of its size.
 using ControlsById = std::unordered_map<int64_t, std::vector<QWidget*>>;
 
-ControlsById& controlIndex() {
-  static ControlsById index;
-  return index;
-}
+struct ControlIndexTable {
+  ControlsById index;
+};
+ControlsById& controlIndex() { return detail::liveContext().table<ControlIndexTable>().index; }
 
 int64_t indexKey(int window, int id) {
   return (static_cast<int64_t>(window) << 32) | static_cast<uint32_t>(id);
@@ -368,6 +372,8 @@ ControlRecord* recordOf(QWidget* w) {
 }
 
 void forget(const QObject* w) {
+  // The tables went with the run's context; a control left over goes after them.
+  if (!detail::contextAlive()) return;
   auto r = records().find(w);
   if (r == records().end()) return;
   const int64_t key = indexKey(r->second.window, r->second.id);
@@ -410,9 +416,11 @@ QWidget* leftControlLike(int window, const ControlSpec& spec) {
 }
 
 // The boxes that have entries waiting.
+struct WaitingBoxes {
+  std::vector<QPointer<QWidget>> boxes;
+};
 std::vector<QPointer<QWidget>>& boxesWaiting() {
-  static std::vector<QPointer<QWidget>> boxes;
-  return boxes;
+  return detail::liveContext().table<WaitingBoxes>().boxes;
 }
 
 // Puts the entries added meanwhile into the box.

@@ -18,9 +18,11 @@ namespace {
 constexpr int kMenuTexts = 250;  // the bar is read from these; the last slot is never shown
 constexpr const char* kItemProperty = "mobiMenuItem";
 
+struct MenuBarTable {
+  std::map<int, QPointer<QMenuBar>> bars;
+};
 std::map<int, QPointer<QMenuBar>>& bars() {
-  static std::map<int, QPointer<QMenuBar>> table;
-  return table;
+  return detail::liveContext().table<MenuBarTable>().bars;
 }
 
 QMenuBar* barOf(int window) {

@@ -15,6 +15,8 @@ PlatformContext& detail::liveContext() {
   return *g_live;
 }
 
+bool detail::contextAlive() { return g_live != nullptr; }
+
 PlatformContext::PlatformContext(const Options& options)
     : m_automation(m_clock, m_events, m_trace), m_events(m_clock, m_automation, m_trace) {
   // Two runs at once would share the platform's leaves; a program has one, a test one per case.
@@ -24,6 +26,9 @@ PlatformContext::PlatformContext(const Options& options)
 }
 
 PlatformContext::~PlatformContext() {
+  // Windows go before the tables their controls and pictures were in, the tables before the
+  // queue and the trace.
+  while (!m_tables.empty()) m_tables.pop_back();
   if (g_live == this) g_live = nullptr;
 }
 

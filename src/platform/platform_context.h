@@ -1,7 +1,13 @@
 #pragma once
 // The services of one program run: its clock, its event queue, the input that plays the user and
-// the trace. Each program's main() makes one and hands it to those who need it; a test makes a
-// fresh one for each case, so nothing of one run reaches the next.
+// the trace, and the platform's own tables of the run (windows, their controls, menu bars,
+// picture handles, redraws, the snapshot and image-printer settings). Each program's main() makes
+// one and hands it to those who need it; a test makes a fresh one for each case, so nothing of one
+// run reaches the next.
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/automation.h"
 #include "platform/clock.h"
@@ -34,6 +40,20 @@ class PlatformContext {
   Automation& automation() { return m_automation; }
   Trace& trace() { return m_trace; }
 
+  // A table of the platform's own, one of each type for the run: made at its first use and torn
+  // down with the context, the last made first, while the queue and the trace it may still use
+  // are there. Each part of the platform names its table with a type of its own.
+  template <class Table>
+  Table& table() {
+    static const char key = 0;
+    for (auto& [k, made] : m_tables)
+      if (k == &key) return *static_cast<Table*>(made.get());
+    auto made = std::make_shared<Table>();
+    Table& table = *made;
+    m_tables.emplace_back(&key, std::move(made));
+    return table;
+  }
+
  private:
   // In the order they are needed: the queue and the input read the clock and write the trace,
   // and go before them.
@@ -41,6 +61,7 @@ class PlatformContext {
   Trace m_trace;
   Automation m_automation;
   EventQueue m_events;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> m_tables;
 };
 
 }  // namespace mobi::platform

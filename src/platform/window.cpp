@@ -48,9 +48,11 @@ struct Entry {
   PixelImage* backing() { return lent ? lent : &image; }
 };
 
+struct EntryTable {
+  std::map<int, std::unique_ptr<Entry>> entries;
+};
 std::map<int, std::unique_ptr<Entry>>& entries() {
-  static std::map<int, std::unique_ptr<Entry>> table;
-  return table;
+  return detail::liveContext().table<EntryTable>().entries;
 }
 
 Entry* entryOf(int number) {
@@ -565,10 +567,10 @@ struct Redraw {
   std::vector<QPointer<PictureControl>> leftPictures;
 };
 
-std::map<int, Redraw>& redraws() {
-  static std::map<int, Redraw> table;
-  return table;
-}
+struct RedrawTable {
+  std::map<int, Redraw> redraws;
+};
+std::map<int, Redraw>& redraws() { return detail::liveContext().table<RedrawTable>().redraws; }
 
 }  // namespace
 

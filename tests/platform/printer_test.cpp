@@ -113,7 +113,6 @@ TEST(ImagePrinter, BandsCoverThePageAndTheLastRequestSendsIt) {
 
 TEST(ImagePrinter, WritesNumberedPageFilesAcrossJobs) {
   mobi::test::TempDir dir;
-  resetImagePagesWritten();
   ImagePrinter::Options o = small();
   o.directory = dir.str();
   {

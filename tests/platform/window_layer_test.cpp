@@ -167,7 +167,6 @@ TEST_F(WindowLayer, InputActionsReachTheWindows) {
 TEST_F(WindowLayer, SnapshotsShowTheClientAreaWithItsChildren) {
   mobi::test::TempDir dir;
   setSnapshotDirectory(dir.str() + "/shots");
-  resetSnapshotNumbering();
   ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
   windowImage(kPresentationWindow)->fill(0x0000FF);
   invalidateWindow(kPresentationWindow);

@@ -26,10 +26,8 @@ class ImagePrinting {
   explicit ImagePrinting(RunHarness& h, platform::Size page = {}, int dpi = 300)
       : m_dir((h.dir().path() / "druck").string()) {
     std::filesystem::create_directories(m_dir);
-    platform::resetImagePagesWritten();
     platform::setImagePrinting({m_dir, dpi, page});
   }
-  ~ImagePrinting() { platform::setImagePrinting({}); }
   const std::string& dir() const { return m_dir; }
   std::string quotedPrinter() const { return "\"image " + m_dir + "\""; }
   QImage page(const std::string& name) const {
