@@ -65,7 +65,7 @@ void BM_PlayAviLoopCpu(benchmark::State& state) {
     state.counters["wall_ms"] = wallMs;
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpuMs / wallMs;
   }
-  mobi::platform::MediaService::instance().shutdown();
+  mobi::bench::context().media().shutdown();
 }
 BENCHMARK(BM_PlayAviLoopCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +81,7 @@ void BM_PlaySoundReturns(benchmark::State& state) {
     worst = std::max(worst, ms);
   }
   state.counters["worst_return_ms"] = worst;
-  mobi::platform::MediaService::instance().shutdown();
+  mobi::bench::context().media().shutdown();
 }
 BENCHMARK(BM_PlaySoundReturns)->Iterations(20)->Unit(benchmark::kMillisecond);
 

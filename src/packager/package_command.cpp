@@ -103,8 +103,9 @@ std::optional<Compiled> compileProject(const PackageRequest& request, SheetModel
   return compiled;
 }
 
-std::vector<std::string> findings(const PackageRequest& request, SheetModel& model,
-                                  const AssistantValues& values, const Compiled& compiled) {
+std::vector<std::string> findings(platform::MediaModule& media, const PackageRequest& request,
+                                  SheetModel& model, const AssistantValues& values,
+                                  const Compiled& compiled) {
   PreflightInput input;
   std::string projectList = model.content(kProjectSlot);
   input.projectList = projectList;
@@ -113,7 +114,7 @@ std::vector<std::string> findings(const PackageRequest& request, SheetModel& mod
   input.options = values.options;
   input.directories = values.directories;
   input.projectName = values.projectName;
-  return runPreflight(input);
+  return runPreflight(media, input);
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ int runPackageCommand(platform::PlatformContext& context, const PackageRequest& 
   std::optional<Compiled> compiled =
       compileProject(request, model, feedback, values, places.temporaryDirectory);
   if (!compiled) return failWith("das Projekt konnte nicht erstellt werden");
-  std::vector<std::string> found = findings(request, model, values, *compiled);
+  std::vector<std::string> found = findings(context.media(), request, model, values, *compiled);
   if (!found.empty() && feedback.ask(platform::kIconExclamation, preflightMessage(found),
                                      " &Weiter | &Abbruch ", 1) != 1)
     return failWith("abgebrochen nach der Prüfung");
@@ -183,7 +184,7 @@ int runCheckCommand(platform::PlatformContext& context, const PackageRequest& re
   int code = 1;
   if (std::optional<Compiled> compiled =
           compileProject(request, model, feedback, values, dosfs::fromNative(dir))) {
-    std::vector<std::string> found = findings(request, model, values, *compiled);
+    std::vector<std::string> found = findings(context.media(), request, model, values, *compiled);
     for (const std::string& finding : found) printLine(stdout, finding);
     code = found.empty() ? 0 : 1;
   }

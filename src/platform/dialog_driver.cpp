@@ -37,7 +37,13 @@ namespace {
 constexpr const char* kLabelProperty = "mobiDialogLabel";
 constexpr const char* kValueKeyProperty = "mobiDialogValueKey";
 
-std::function<void()> g_exhausted;
+// What the run does when its input is used up inside a dialog.
+struct ExhaustedHandler {
+  std::function<void()> handler;
+};
+std::function<void()>& exhaustedHandler() {
+  return detail::liveContext().table<ExhaustedHandler>().handler;
+}
 
 // Widgets a person sees in the dialog, in the order they were made (top to bottom as dialogs
 // build them).
@@ -292,7 +298,7 @@ void traceState(QDialog& dialog) {
 }  // namespace
 
 void setDialogInputExhaustedHandler(std::function<void()> handler) {
-  g_exhausted = std::move(handler);
+  exhaustedHandler() = std::move(handler);
 }
 
 void setDialogLabel(QWidget& widget, std::string_view label) {
@@ -369,7 +375,7 @@ int runDialog(QDialog& dialog) {
       writeSnapshotOf(dialog);
       if (!automation.next()) {
         trace("input exhausted");
-        if (g_exhausted) g_exhausted();
+        if (auto& exhausted = exhaustedHandler()) exhausted();
         if (showing.dialog && dialog.isVisible()) {
           showing.closedBy.clear();
           dialog.reject();

@@ -26,8 +26,9 @@ PlatformContext::PlatformContext(const Options& options)
 }
 
 PlatformContext::~PlatformContext() {
-  // Windows go before the tables their controls and pictures were in, the tables before the
-  // queue and the trace.
+  // The media close before the windows they play in, the windows go before the tables their
+  // controls and pictures were in, the tables before the queue and the trace.
+  m_media.shutdown();
   while (!m_tables.empty()) m_tables.pop_back();
   if (g_live == this) g_live = nullptr;
 }

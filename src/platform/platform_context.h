@@ -12,6 +12,7 @@
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/media_module.h"
 #include "platform/trace.h"
 
 namespace mobi::platform {
@@ -39,6 +40,8 @@ class PlatformContext {
   EventQueue& events() { return m_events; }
   Automation& automation() { return m_automation; }
   Trace& trace() { return m_trace; }
+  // The media service, loaded at the first media command.
+  MediaModule& media() { return m_media; }
 
   // A table of the platform's own, one of each type for the run: made at its first use and torn
   // down with the context, the last made first, while the queue and the trace it may still use
@@ -61,6 +64,7 @@ class PlatformContext {
   Trace m_trace;
   Automation m_automation;
   EventQueue m_events;
+  MediaModule m_media;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> m_tables;
 };
 

@@ -335,7 +335,8 @@ bool openWindow(int number, const WindowSpec& spec) {
   }
   installSnapshotHook();
   installWindowDeliveries();
-  if (number == kPresentationWindow) MediaModule::instance().setWindowHost(&windowMediaHost());
+  if (number == kPresentationWindow)
+    detail::liveContext().media().setWindowHost(&windowMediaHost());
   auto owned = std::make_unique<Entry>();
   Entry* entry = owned.get();
   entry->spec = spec;

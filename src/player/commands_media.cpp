@@ -149,7 +149,7 @@ void playAnimation(Interpreter& in, int mode, const std::string& file, int x, in
     platform::Size client = platform::clientSize(kPresentationWindow);
     int left = static_cast<int>(std::trunc(std::min<double>(mouse.x, client.width - 1.2 * w)));
     int top = static_cast<int>(std::trunc(std::min<double>(mouse.y, client.height - 1.2 * h)));
-    platform::MediaModule::instance().moveOwnWindow(driverWindow, left, top, w, h);
+    in.context().media().moveOwnWindow(driverWindow, left, top, w, h);
     loop.driverWindow = driverWindow;
     x = y = 0;
     sendMedia(in.context(), putCommand(x, y, w, h));

@@ -31,7 +31,7 @@ double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); 
 // nothing due: the loop then waits for the user.
 std::optional<Event> waitForFrameOrEvent(platform::PlatformContext& context) {
   auto& queue = context.events();
-  auto& media = platform::MediaModule::instance();
+  auto& media = context.media();
   int ms = media.msUntilNextFrame();
   std::optional<Event> e;
   if (ms < 0) {
@@ -47,7 +47,7 @@ std::optional<Event> waitForFrameOrEvent(platform::PlatformContext& context) {
 }  // namespace
 
 void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
-  auto& media = platform::MediaModule::instance();
+  auto& media = in.context().media();
   if (o.driverWindow) media.raiseOwnWindow(o.driverWindow);
   bool paused = false;
   std::optional<double> last;

@@ -47,7 +47,7 @@ int playerMain(platform::PlatformContext& context, const std::string& commandLin
                              interpreter.openFailure(),
                          1, " &OK ");
   }
-  platform::MediaModule::instance().shutdown();
+  context.media().shutdown();
   return 0;
 }
 

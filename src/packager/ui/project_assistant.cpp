@@ -327,7 +327,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     check.options = m_values.options;
     check.directories = m_values.directories;
     check.projectName = m_values.projectName;
-    std::vector<std::string> findings = runPreflight(check);
+    std::vector<std::string> findings = runPreflight(m_context.media(), check);
     if (!findings.empty() &&
         ask(platform::kIconExclamation, preflightMessage(findings), " &Weiter | &Abbruch ", 1) != 1)
       return false;

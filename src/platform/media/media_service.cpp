@@ -222,12 +222,6 @@ MediaService::MediaService(MediaOptions options) : m(std::make_unique<Impl>()) {
 
 MediaService::~MediaService() { shutdown(); }
 
-MediaService& MediaService::instance() {
-  // Never destroyed: the program ends with the devices closed by shutdown().
-  static MediaService* service = new MediaService();
-  return *service;
-}
-
 void MediaService::setWindowHost(MediaWindowHost* host) { m->host = host; }
 
 void MediaService::setErrorReporter(std::function<void(const std::string&)> reporter) {
