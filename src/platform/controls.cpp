@@ -56,7 +56,8 @@ class DropDownStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
-  // One for all combo boxes; it lives as long as the program.
+  // shared: one for all combo boxes, a style without state of a run; it lives as long as the
+  // program.
   static QStyle* instance() {
     static DropDownStyle* style = new DropDownStyle;
     return style;
@@ -101,6 +102,7 @@ bool paintedWithWindow(const QWidget* control);
 // get the focus.
 class ControlInputFilter : public QObject {
  public:
+  // shared: the filter keeps nothing of its own; what it looks up is in the run's tables.
   static ControlInputFilter& instance() {
     static ControlInputFilter* filter = new ControlInputFilter;
     return *filter;

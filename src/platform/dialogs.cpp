@@ -24,9 +24,9 @@ namespace {
 std::string g_caption = "MOBIPLAY";
 // What the run does before a message box shows (the editor takes its snapshot).
 struct BeforeBoxHook {
-  void (*hook)() = nullptr;
+  std::function<void()> hook;
 };
-void (*&beforeBoxHook())() { return detail::liveContext().table<BeforeBoxHook>().hook; }
+std::function<void()>& beforeBoxHook() { return detail::liveContext().table<BeforeBoxHook>().hook; }
 
 std::vector<std::string> splitButtons(std::string_view buttons) {
   std::vector<std::string> out;
@@ -74,11 +74,11 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
 
 void setDialogCaption(std::string_view caption) { g_caption = caption; }
 
-void setBeforeMessageBoxHook(void (*hook)()) { beforeBoxHook() = hook; }
+void setBeforeMessageBoxHook(std::function<void()> hook) { beforeBoxHook() = std::move(hook); }
 
 int messageBox(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   detail::liveContext().events().processPending();
-  if (auto hook = beforeBoxHook()) hook();
+  if (auto& hook = beforeBoxHook()) hook();
   std::vector<std::string> captions = splitButtons(buttons);
   int count = static_cast<int>(captions.size());
   int def = (defaultButton >= 1 && defaultButton <= count) ? defaultButton : 1;

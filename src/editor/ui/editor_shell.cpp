@@ -36,19 +36,10 @@ namespace {
 
 const char* kProgramTitle = "ZEP - Mobilix V1.1";
 
-// The frame whose picture a snapshot takes before a message box shows.
-QWidget* g_snapshotFrame = nullptr;
-// The journals an automated run removes when its input is used up inside a dialog.
-RecoveryJournal* g_journal = nullptr;
-
-void writeFrameSnapshot() {
-  if (g_snapshotFrame) platform::writeSnapshotOf(*g_snapshotFrame);
-}
-
 // An automated run whose input is used up inside a dialog ends as it would in the main loop: at
 // once, asking nothing and writing no settings.
-[[noreturn]] void endAutomatedRun(platform::PlatformContext& context) {
-  if (g_journal) g_journal->endNormally();
+[[noreturn]] void endAutomatedRun(platform::PlatformContext& context, RecoveryJournal& journal) {
+  journal.endNormally();
   platform::finishAutomation(context);
   std::_Exit(0);
 }
@@ -76,9 +67,8 @@ Editor::Editor(platform::PlatformContext& context, const EditorOptions& options)
       m_programTitle(kProgramTitle) {}
 
 Editor::~Editor() {
-  g_snapshotFrame = nullptr;
-  g_journal = nullptr;
   platform::setBeforeMessageBoxHook(nullptr);
+  platform::setDialogInputExhaustedHandler(nullptr);
   for (int n = 1; n <= kMaxOpenSheets; ++n) {
     platform::takeBackWindow(n);
     platform::unregisterWindow(n);
@@ -134,10 +124,10 @@ void Editor::startUp() {
   m_frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   platform::registerWindow(kFrameWindow, {m_frame->centralWidget(), m_frame.get(), nullptr});
   m_frame->showMaximized();
-  g_snapshotFrame = m_frame.get();
-  g_journal = &m_journal;
-  platform::setBeforeMessageBoxHook(writeFrameSnapshot);
-  platform::setDialogInputExhaustedHandler([this] { endAutomatedRun(m_context); });
+  // The frame's picture is taken before a message box shows; the journals go when an automated
+  // run's input is used up inside a dialog.
+  platform::setBeforeMessageBoxHook([this] { platform::writeSnapshotOf(*m_frame); });
+  platform::setDialogInputExhaustedHandler([this] { endAutomatedRun(m_context, m_journal); });
   m_context.automation().addDelivery([this](const platform::InputAction& a) { return deliver(a); },
                                      true);
   setStatus("Bereit");
