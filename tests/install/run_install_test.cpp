@@ -73,12 +73,8 @@ class Installation : public ::testing::Test {
     answer("");
   }
   void TearDown() override {
-    platform::setBeforeMessageBoxHook(nullptr);
-    mobi::test::context().automation().setActive(false);
-    mobi::test::context().clock().setVirtual(false);
     DriveTable::current().map('C', "/");
     DriveTable::current().unmap('A');
-    mobi::test::context().trace().close();
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
   }

@@ -57,8 +57,6 @@ class ControlsTest : public ::testing::Test {
     destroyControls(kSubWindow);
     unregisterWindow(kPresentationWindow);
     unregisterWindow(kSubWindow);
-    mobi::test::context().automation().setActive(false);
-    mobi::test::context().events().discardAll();
   }
 
   static ControlSpec spec(ControlKind kind, int id, const std::string& text = "", int x = 10,

@@ -38,7 +38,6 @@ std::string le32(uint32_t v) {
 class MediaBadInputTest : public testing::Test {
  protected:
   void SetUp() override { mobi::test::context().clock().setVirtual(true); }
-  void TearDown() override { mobi::test::context().clock().setVirtual(false); }
   test::TempDir tmp;
   test::MediaFixtures media{tmp.path() / "ok"};
 };

@@ -31,11 +31,6 @@ class TracedRun {
     EXPECT_TRUE(mobi::test::context().automation().parse(input, error)) << error;
     mobi::test::context().automation().setActive(true);
   }
-  ~TracedRun() {
-    mobi::test::context().trace().close();
-    mobi::test::context().automation().setActive(false);
-    setImagePrinting({});
-  }
   std::vector<std::string> lines() {
     mobi::test::context().trace().close();
     std::vector<std::string> out;

@@ -24,10 +24,7 @@ namespace {
 class WindowLayer : public ::testing::Test {
  protected:
   void SetUp() override { mobi::test::context().events().discardAll(); }
-  void TearDown() override {
-    closeWindow(kPresentationWindow);
-    mobi::test::context().events().discardAll();
-  }
+  void TearDown() override { closeWindow(kPresentationWindow); }
   static WindowSpec spec(FrameKind frame, bool scroll) {
     WindowSpec s;
     s.x = 10;

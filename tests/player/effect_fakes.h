@@ -95,10 +95,6 @@ class TraceCapture {
     mobi::test::context().automation().setActive(true);
     mobi::test::context().trace().open((m_dir.path() / "trace.txt").string());
   }
-  ~TraceCapture() {
-    mobi::test::context().trace().close();
-    mobi::test::context().automation().setActive(false);
-  }
   std::vector<std::string> lines() {
     mobi::test::context().trace().close();
     std::vector<std::string> out;

@@ -17,11 +17,6 @@ RunHarness::RunHarness() : m_cwd(m_dir.path()) {
   mobi::test::context().clock().setVirtual(true);
 }
 
-RunHarness::~RunHarness() {
-  mobi::test::context().trace().close();
-  mobi::test::context().automation().setActive(false);
-}
-
 std::string RunHarness::writeScript(const std::string& name, const std::vector<std::string>& lines,
                                     bool withIndex) {
   std::string script, index;
