@@ -315,6 +315,7 @@ const char* frameName(FrameKind kind) { return kind == FrameKind::Popup ? "popup
 }  // namespace
 
 Size screenSize() {
+  // shared: it only reads the screen, once.
   static Size size = [] {
     if (auto* screen = QGuiApplication::primaryScreen()) {
       QSize s = screen->size();
