@@ -1,7 +1,6 @@
 // The print dialog, the printer set-up form and the progress dialog "Drucken".
 
 #include "platform/print_dialog.h"
-#include "platform/context_access.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/print_backend.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"

@@ -1,5 +1,4 @@
 #include "platform/snapshot.h"
-#include "platform/context_access.h"
 #include "platform/snapshot_qt.h"
 
 #include <QPixmap>
@@ -11,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/automation_options.h"
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/dialogs.h"
 #include "platform/trace.h"
