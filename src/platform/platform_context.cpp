@@ -29,7 +29,13 @@ PlatformContext::~PlatformContext() {
   // The media close before the windows they play in, the windows go before the tables their
   // controls and pictures were in, the tables before the queue and the trace.
   m_media.shutdown();
-  while (!m_tables.empty()) m_tables.pop_back();
+  // A table going may make another anew (a window's controls tell their own table they are
+  // gone); that one goes in a later round.
+  while (!m_tables.empty()) {
+    std::shared_ptr<void> last = std::move(m_tables.back().second);
+    m_tables.pop_back();
+    last.reset();
+  }
   if (g_live == this) g_live = nullptr;
 }
 

@@ -48,7 +48,9 @@ struct Entry {
   PixelImage* backing() { return lent ? lent : &image; }
 };
 
+// The run's windows: they go with it, so that no frame outlives the entry it paints from.
 struct EntryTable {
+  ~EntryTable();
   std::map<int, std::unique_ptr<Entry>> entries;
 };
 std::map<int, std::unique_ptr<Entry>>& entries() {
@@ -572,6 +574,10 @@ struct Redraw {
 struct RedrawTable {
   std::map<int, Redraw> redraws;
 };
+EntryTable::~EntryTable() {
+  for (auto& [number, entry] : entries) delete entry->frame.data();
+}
+
 std::map<int, Redraw>& redraws() { return detail::liveContext().table<RedrawTable>().redraws; }
 
 }  // namespace
