@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_context.h"
+
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -30,7 +32,7 @@ std::vector<std::string> sheetLines(int buttons, int entries) {
 }
 
 void BM_SheetWithManyControls(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.dispatch("PROJEKTEIGENSCHAFTEN=640,480,1,Test,0,1,1");
   in.dispatch("BEGINN()");
   const std::vector<std::string> lines =
@@ -39,7 +41,7 @@ void BM_SheetWithManyControls(benchmark::State& state) {
     for (const std::string& line : lines) in.dispatch(line);
     state.PauseTiming();
     mobi::platform::destroyControls(30);
-    mobi::platform::EventQueue::instance().discardAll();
+    mobi::bench::context().events().discardAll();
     state.ResumeTiming();
   }
   state.counters["lines"] = static_cast<double>(lines.size());

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_context.h"
+
 #include "compiler/render_compile.h"
 #include "platform/pixel_image.h"
 #include "platform/window.h"
@@ -121,7 +123,7 @@ void BM_ChangeToRepaintedWindow(benchmark::State& state) {
   client.resize(640, 480);
   mobi::platform::registerWindow(1, {&client, &client, nullptr});
   mobi::platform::lendWindow(1, &image);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   mobi::compiler::CompileFeedback feedback;
   int i = 0;
   for (auto _ : state) {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench_context.h"
+
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/font.h"
@@ -121,7 +123,7 @@ BENCHMARK(EffectStep1024)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 // steps x pause + 10 ms.
 void EffectDuration640(benchmark::State& state) {
   const int effect = static_cast<int>(state.range(0));
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   const int64_t steps = fx::transitionStepCount(effect, 640, 480, 10);
   const double target = static_cast<double>(steps) * 0.02 + 0.010;
   double worst = 0;
@@ -145,7 +147,7 @@ BENCHMARK(EffectDuration640)
 
 // A running text for ten seconds with a pause of 0.02 s: 500 pixels.
 void RunningTextTenSeconds(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   FontDescription d{"Arial", -20, 0, 400, false, false};
   const double pause = 0.02, run = 10.0;
   int64_t pixels = 0;
@@ -195,7 +197,7 @@ BENCHMARK(RunningTextPixelStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
-  Clock::instance().setVirtual(false);
+  mobi::bench::context().clock().setVirtual(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench_context.h"
+
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/controls_pointer.h"
@@ -32,23 +34,23 @@ double wallSeconds() {
 
 // WAIT() for two seconds, ended by the time limit as an automated run would end it.
 void BM_WaitForUserProcessorUse(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     in.state().quitConfirmed = false;
-    EventQueue::instance().setTimeLimit(Clock::instance().nowMs() + 2000);
+    mobi::bench::context().events().setTimeLimit(mobi::bench::context().clock().nowMs() + 2000);
     double c0 = cpuSeconds(), w0 = wallSeconds();
     in.dispatch("WAIT()");
     cpu += cpuSeconds() - c0;
     wall += wallSeconds() - w0;
   }
-  EventQueue::instance().setTimeLimit(std::nullopt);
+  mobi::bench::context().events().setTimeLimit(std::nullopt);
   state.counters["cpu_percent"] = 100.0 * cpu / wall;
 }
 BENCHMARK(BM_WaitForUserProcessorUse)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_TimedWaitProcessorUse(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     double c0 = cpuSeconds(), w0 = wallSeconds();
@@ -62,7 +64,7 @@ BENCHMARK(BM_TimedWaitProcessorUse)->Iterations(2)->Unit(benchmark::kMillisecond
 
 // How much later than asked a timed wait of 100 ms returns.
 void BM_TimedWaitLateness(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   double worst = 0, sum = 0;
   int n = 0;
   for (auto _ : state) {
@@ -79,7 +81,7 @@ void BM_TimedWaitLateness(benchmark::State& state) {
 BENCHMARK(BM_TimedWaitLateness)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveHundredByHundred(benchmark::State& state) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     mobi::platform::setPointerPosition(30, {0, 0});
@@ -87,7 +89,7 @@ void BM_MouseMoveHundredByHundred(benchmark::State& state) {
     in.dispatch("MOUSEMOVE(100,100)");
     cpu += cpuSeconds() - c0;
     wall += wallSeconds() - w0;
-    EventQueue::instance().discardAll();
+    mobi::bench::context().events().discardAll();
   }
   state.counters["seconds"] = wall / state.iterations();
   state.counters["cpu_percent"] = 100.0 * cpu / wall;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench_context.h"
+
 #include "platform/application.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
@@ -47,7 +49,7 @@ std::string writeScript(const std::string& name, int lines, bool labelsOnly) {
 
 void BM_DispatchScript(benchmark::State& state) {
   std::string path = writeScript("DISPATCH", 100000, false);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   for (auto _ : state) mobi::player::runPresentation(in, path);
   state.SetItemsProcessed(state.iterations() * 100000);
 }
@@ -55,7 +57,7 @@ BENCHMARK(BM_DispatchScript)->Unit(benchmark::kMillisecond);
 
 void BM_GotoThroughIndex(benchmark::State& state) {
   std::string path = writeScript("LABELS", 10000, true);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.labelIndex().setPath(path.substr(0, path.size() - 3) + "INX");
   in.reader().open(path);
   int i = 0;
@@ -69,7 +71,7 @@ BENCHMARK(BM_GotoThroughIndex);
 
 void BM_GotoFarEndFirstLookup(benchmark::State& state) {
   std::string path = writeScript("LABELS", 10000, true);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.reader().open(path);
   for (auto _ : state) {
     // A fresh index each time: the lookup pays for reading nothing but the search itself is cold.
@@ -91,8 +93,8 @@ BENCHMARK(BM_GotoFarEndFirstLookup)->Iterations(2000);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   mobi::platform::Application app(argc, argv, "interpreter_bench");
-  mobi::platform::Clock::instance().setVirtual(true);
-  mobi::platform::Automation::instance().setActive(true);
+  mobi::bench::context().clock().setVirtual(true);
+  mobi::bench::context().automation().setActive(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_context.h"
+
 #include "platform/application.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
@@ -68,7 +70,7 @@ void BM_JumpToEachLabel(benchmark::State& state) {
   const size_t sample = std::min<size_t>(n, 20000);
   std::vector<std::string> order;
   for (size_t k = 0; k < sample; ++k) order.push_back(f.labels[(k * 7919) % sample * (n / sample)]);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.reader().open(f.script);
   size_t missing = 0;
   for (auto _ : state) {
@@ -113,8 +115,8 @@ BENCHMARK(BM_LoadIndex)
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   mobi::platform::Application app(argc, argv, "label_index_bench");
-  mobi::platform::Clock::instance().setVirtual(true);
-  mobi::platform::Automation::instance().setActive(true);
+  mobi::bench::context().clock().setVirtual(true);
+  mobi::bench::context().automation().setActive(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_context.h"
+
 #include "../tests/data/media/media_fixtures.h"
 #include "platform/clock.h"
 #include "platform/media/media_service.h"
@@ -147,9 +149,10 @@ void BM_SoundStarts(benchmark::State& state) {
   for (auto _ : state) {
     MediaService service;
     service.sendCommand("open " + file + " alias sound");
-    int64_t before = Clock::instance().nowMs();
+    int64_t before = mobi::bench::context().clock().nowMs();
     service.sendCommand("play sound from 1");
-    while (service.mixerStats().firstSoundMs < 0 && Clock::instance().nowMs() - before < 1000)
+    while (service.mixerStats().firstSoundMs < 0 &&
+           mobi::bench::context().clock().nowMs() - before < 1000)
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     worst = std::max(worst, double(service.mixerStats().firstSoundMs - before));
     state.counters["sound_output"] = service.hasAudioOutput();

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_context.h"
+
 #include "../tests/data/media/media_fixtures.h"
 #include "common/dospath.h"
 #include "platform/clock.h"
@@ -51,9 +53,9 @@ double msSince(Steady::time_point t) {
 
 void BM_PlayAviLoopCpu(benchmark::State& state) {
   std::filesystem::current_path(benchDir());
-  mobi::platform::Clock::instance().setVirtual(false);
+  mobi::bench::context().clock().setVirtual(false);
   for (auto _ : state) {
-    mobi::player::Interpreter in;
+    mobi::player::Interpreter in{mobi::bench::context()};
     in.flags().askBeforeQuit = false;
     double cpu0 = cpuSeconds();
     auto t0 = Steady::now();
@@ -63,14 +65,14 @@ void BM_PlayAviLoopCpu(benchmark::State& state) {
     state.counters["wall_ms"] = wallMs;
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpuMs / wallMs;
   }
-  mobi::platform::MediaService::instance().shutdown();
+  mobi::bench::context().media().shutdown();
 }
 BENCHMARK(BM_PlayAviLoopCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlaySoundReturns(benchmark::State& state) {
   std::filesystem::current_path(benchDir());
-  mobi::platform::Clock::instance().setVirtual(false);
-  mobi::player::Interpreter in;
+  mobi::bench::context().clock().setVirtual(false);
+  mobi::player::Interpreter in{mobi::bench::context()};
   double worst = 0;
   for (auto _ : state) {
     auto t0 = Steady::now();
@@ -79,7 +81,7 @@ void BM_PlaySoundReturns(benchmark::State& state) {
     worst = std::max(worst, ms);
   }
   state.counters["worst_return_ms"] = worst;
-  mobi::platform::MediaService::instance().shutdown();
+  mobi::bench::context().media().shutdown();
 }
 BENCHMARK(BM_PlaySoundReturns)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench_context.h"
+
 #include "platform/window.h"
 #include "player/interpreter.h"
 #include "player/label_index.h"
@@ -105,7 +107,7 @@ std::string writeSheet() {
 
 void BM_ReplayPaintBlock(benchmark::State& state) {
   std::string path = writeSheet();
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.tables().reset();
   in.labelIndex().setPath(mobi::player::LabelIndex::indexNameFor(path));
   in.resetForRun();

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench_context.h"
+
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "player/interpreter.h"
@@ -45,7 +47,7 @@ std::string writeScript() {
 
 void RunningTextCpuShare(benchmark::State& state) {
   std::string path = writeScript();
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   in.flags().askBeforeQuit = false;
   double share = 0, seconds = 0;
   for (auto _ : state) {
@@ -88,7 +90,7 @@ BENCHMARK(RunningTextCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  mobi::platform::Clock::instance().setVirtual(false);
+  mobi::bench::context().clock().setVirtual(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_context.h"
+
 #include "compiler/render_compile.h"
 #include "editor/edit/object_drag.h"
 #include "editor/edit/point_setting.h"
@@ -116,7 +118,7 @@ void BM_MoveReleaseToRepaintedWindow(benchmark::State& state) {
   model.setContent(slot, sheetOf200());
   std::string record = "BOX=500,400,600,460,255";
   model.appendRecord(slot, record);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::bench::context()};
   mobi::compiler::CompileFeedback feedback;
   int i = 0;
   for (auto _ : state) {

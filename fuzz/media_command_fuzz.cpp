@@ -6,6 +6,7 @@
 
 #include "platform/media/media_command.h"
 #include "platform/media/media_service.h"
+#include "platform/platform_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (code == 0) {
     if (command.verb == mobi::platform::MediaVerb::Open && command.path.empty()) __builtin_trap();
     if (command.verb != mobi::platform::MediaVerb::Open) {
+      // The run's services, which the devices read their clock from; never destroyed, as the
+      // service.
+      static auto* context = new mobi::platform::PlatformContext;
+      (void)context;
       static mobi::platform::MediaService service(mobi::platform::MediaOptions{{}, false});
       mobi::platform::MediaResult r = service.sendCommand(text);
       if (r.code != 0 && !r.text.empty()) __builtin_trap();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/automation.h"
+#include "platform/platform_context.h"
 #include "platform/printer.h"
 #include "player/print_form_renderer.h"
 
@@ -18,12 +18,19 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libfreetype\nleak:libQt6Gui\n";
 }
 
+// The run's services; message boxes answer by themselves under its automation. Never destroyed,
+// as the application.
+platform::PlatformContext& fuzzContext() {
+  static auto* context = new platform::PlatformContext;
+  return *context;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QApplication app(*argc, *argv);
   std::string error;
-  platform::Automation::instance().parse("", error);
-  platform::Automation::instance().setActive(true);
+  fuzzContext().automation().parse("", error);
+  fuzzContext().automation().setActive(true);
   return 0;
 }
 

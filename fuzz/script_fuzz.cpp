@@ -10,9 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/application.h"
-#include "platform/automation.h"
-#include "platform/clock.h"
-#include "platform/events.h"
+#include "platform/platform_context.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
 #include "scratch_directory.h"
@@ -24,6 +22,13 @@ bool reachesOutside(const std::string& upper) {
        {"EXEC(", "DELETE(", "COPY(", "MAKEDIR(", "HILFE(", "RUN(", "PRINTTEXT(", "HARDCOPY("})
     if (upper.find(k) != std::string::npos) return true;
   return false;
+}
+
+// The run's services, on virtual time. Never destroyed, as the application below.
+mobi::platform::PlatformContext& fuzzContext() {
+  static auto* context =
+      new mobi::platform::PlatformContext(mobi::platform::PlatformContext::Options::null());
+  return *context;
 }
 
 const std::filesystem::path& workDir() { return mobi::fuzz::scratchDirectory("mobi-script-fuzz"); }
@@ -49,8 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // devices can no longer be torn down in order.
   static auto* app = new mobi::platform::Application(argc, argv, "MOBIPLAY");
   (void)app;
-  mobi::platform::Clock::instance().setVirtual(true);
-  mobi::platform::Automation::instance().setActive(true);
+  fuzzContext().automation().setActive(true);
   return 0;
 }
 
@@ -65,15 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(workDir() / "FUZZ.INX", std::ios::binary) << bytes;
 
   std::string error;
-  mobi::platform::Automation::instance().parse("", error);
-  auto& queue = mobi::platform::EventQueue::instance();
+  fuzzContext().automation().parse("", error);
+  auto& queue = fuzzContext().events();
   queue.discardAll();
   // The first wait ends the run, and a script that loops without waiting ends at the next tick
   // of the wall clock: by then its loop has run thousands of lines, all that it can reach.
-  queue.setTimeLimit(mobi::platform::Clock::instance().nowMs() + 1);
+  queue.setTimeLimit(fuzzContext().clock().nowMs() + 1);
   // One interpreter runs every input, as the editor's runs one project after the other: a run
   // starts from fresh tables, and the windows of the last one are closed before the next.
-  static auto* in = new mobi::player::Interpreter;
+  static auto* in = new mobi::player::Interpreter(fuzzContext());
   mobi::player::runPresentation(*in, (workDir() / "FUZZ.PRX").string());
   in->closePresentation();
   return 0;

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/automation.h"
 #include "platform/automation_options.h"
+#include "platform/platform_context.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   const bool window = windowUsable(argc, argv);
   chooseWindowlessPlatform(argc, argv);
   mobi::platform::Application app(argc, argv, "MOBIEDIT");
+  mobi::platform::PlatformContext context;
   // The automation options go to the automation; everything else is the editor's own.
   std::vector<char*> automation = {argv[0]};
   std::vector<std::string> args;
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!mobi::platform::parseAutomationOptions(static_cast<int>(automation.size()),
                                               automation.data(), options, error) ||
-      !mobi::platform::startAutomation(options, error)) {
+      !mobi::platform::startAutomation(context, options, error)) {
     std::fprintf(stderr, "MOBIEDIT: %s\n", error.c_str());
     return 2;
   }
@@ -84,18 +86,18 @@ int main(int argc, char** argv) {
   // command line's own.
   bool commands = !args.empty() && args[0].rfind("--", 0) == 0;
   if (window && !commands) {
-    error = mobi::editor::unknownEditorTarget(mobi::platform::Automation::instance().actions());
+    error = mobi::editor::unknownEditorTarget(context.automation().actions());
     if (!error.empty()) {
       std::fprintf(stderr, "MOBIEDIT: %s\n", error.c_str());
-      mobi::platform::finishAutomation();
+      mobi::platform::finishAutomation(context);
       return 2;
     }
     editor.files = args;
-    int code = mobi::editor::runEditor(editor);
-    mobi::platform::finishAutomation();
+    int code = mobi::editor::runEditor(context, editor);
+    mobi::platform::finishAutomation(context);
     return code;
   }
-  int code = mobi::editor::runCommandLine(args);
-  mobi::platform::finishAutomation();
+  int code = mobi::editor::runCommandLine(context, args);
+  mobi::platform::finishAutomation(context);
   return code;
 }

@@ -6,14 +6,16 @@
 #include "common/cp1252.h"
 #include "platform/application.h"
 #include "platform/automation_options.h"
+#include "platform/platform_context.h"
 #include "player/player_shell.h"
 
 int main(int argc, char** argv) {
   mobi::platform::Application app(argc, argv, "MOBIPLAY");
+  mobi::platform::PlatformContext context;
   mobi::platform::AutomationOptions options;
   std::string error;
   if (!mobi::platform::parseAutomationOptions(argc, argv, options, error) ||
-      !mobi::platform::startAutomation(options, error)) {
+      !mobi::platform::startAutomation(context, options, error)) {
     std::fprintf(stderr, "MOBIPLAY: %s\n", error.c_str());
     return 2;
   }
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     if (!commandLine.empty()) commandLine += ' ';
     commandLine += mobi::fromUtf8(part);
   }
-  int code = mobi::player::playerMain(commandLine);
-  mobi::platform::finishAutomation();
+  int code = mobi::player::playerMain(context, commandLine);
+  mobi::platform::finishAutomation(context);
   return code;
 }

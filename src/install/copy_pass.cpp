@@ -18,11 +18,11 @@ namespace mobi::install {
 
 namespace {
 
-using platform::trace;
 using platform::Trace;
 
-void refuse(const std::string& what, const std::string& reason, const std::string& message) {
-  trace("refused " + Trace::quote(what) + " " + reason);
+void refuse(platform::Trace& trace, const std::string& what, const std::string& reason,
+            const std::string& message) {
+  trace.line("refused " + Trace::quote(what) + " " + reason);
   platform::messageBox(platform::kIconStop, message, 1, " &OK ");
 }
 
@@ -36,10 +36,11 @@ void keepExecutable(std::string_view source, std::string_view target);
 
 // Expands an archive copied into the target and deletes the copy, whatever the expansion
 // did. Refused and damaged members are told to the user: the package is then incomplete.
-void expandCopiedArchive(const std::string& archive, const std::string& target, bool& abort) {
+void expandCopiedArchive(platform::Trace& trace, const std::string& archive,
+                         const std::string& target, bool& abort) {
   platform::ExpandReport report = platform::expandArchive(archive, target);
-  trace("expanded " + Trace::quote(archive) + " -> " + Trace::quote(target) + " " +
-        std::to_string(report.written.size()));
+  trace.line("expanded " + Trace::quote(archive) + " -> " + Trace::quote(target) + " " +
+             std::to_string(report.written.size()));
   // Archives keep no permissions: a program among the members becomes executable by its start.
   for (const std::string& member : report.written) {
     std::string file = target + member;
@@ -50,7 +51,7 @@ void expandCopiedArchive(const std::string& archive, const std::string& target, 
     for (size_t i = 0; i < report.refused.size() && i < 5; ++i) names += report.refused[i] + "|";
     if (report.refused.size() > 5) names += "...|";
     for (const std::string& member : report.refused)
-      trace("refused " + Trace::quote(member) + " member");
+      trace.line("refused " + Trace::quote(member) + " member");
     platform::messageBox(platform::kIconStop,
                          fromUtf8("Das Archiv ") + fileNameOf(archive) +
                              fromUtf8(" enthält Dateien, die außerhalb|des "
@@ -110,11 +111,11 @@ void keepExecutable(std::string_view source, std::string_view target) {
 
 }  // namespace
 
-long copyFile(std::string_view source, std::string_view target) {
+long copyFile(platform::Trace& trace, std::string_view source, std::string_view target) {
   long result = platform::lzCopy(source, target);
   if (result >= 0) keepExecutable(source, target);
-  trace("copied " + Trace::quote(source) + " -> " + Trace::quote(target) + " " +
-        std::to_string(result));
+  trace.line("copied " + Trace::quote(source) + " -> " + Trace::quote(target) + " " +
+             std::to_string(result));
   return result;
 }
 
@@ -126,8 +127,8 @@ std::string unsafeNameReason(std::string_view name) {
   return {};
 }
 
-bool copyPass(const std::string& source, const std::string& target, bool& abort,
-              const CopyPassOptions& options) {
+bool copyPass(platform::Trace& trace, const std::string& source, const std::string& target,
+              bool& abort, const CopyPassOptions& options) {
   if (!dosfs::directoryExists(source)) return false;
   for (const std::string& name : dosfs::listDirectory(source)) {
     if (trimBlanks(name).empty() || dosfs::directoryExists(source + name)) continue;
@@ -136,19 +137,19 @@ bool copyPass(const std::string& source, const std::string& target, bool& abort,
     std::string reason = unsafeNameReason(name);
     if (reason.empty() && isSymlink(source + name)) reason = "link";
     if (!reason.empty()) {
-      refuse(name, reason,
+      refuse(trace, name, reason,
              fromUtf8("Die Datei ") + name +
                  fromUtf8(" wird nicht kopiert:|ihr Name führt aus dem "
                           "Installationsverzeichnis hinaus."));
       abort = true;
       continue;
     }
-    if (copyFile(source + name, target + name) < 0) {
+    if (copyFile(trace, source + name, target + name) < 0) {
       abort = true;
       continue;
     }
     if (options.expandArchives && name.find(".LZH") != std::string::npos)
-      expandCopiedArchive(target + name, target, abort);
+      expandCopiedArchive(trace, target + name, target, abort);
   }
   return true;
 }

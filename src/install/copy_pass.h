@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform_context.h"
+
 namespace mobi::install {
 
 // Copies P to Q through the LZ expansion service; the byte count, or a negative error code.
-long copyFile(std::string_view source, std::string_view target);
+long copyFile(platform::Trace& trace, std::string_view source, std::string_view target);
 
 struct CopyPassOptions {
   // Archives (".LZH" in the name) are expanded into the target and the copy deleted.
@@ -24,8 +26,8 @@ struct CopyPassOptions {
 // Copies every file of the source directory S into the target directory T (both ending in
 // "\"), in the order the directory lists them. A failed or refused file sets abort and the pass
 // goes on. False when S cannot be read at all.
-bool copyPass(const std::string& source, const std::string& target, bool& abort,
-              const CopyPassOptions& options);
+bool copyPass(platform::Trace& trace, const std::string& source, const std::string& target,
+              bool& abort, const CopyPassOptions& options);
 
 // Why a file name from a package may not be written below the installation directory: it is
 // absolute, holds a drive or a path separator, or is "." or "..". Empty when it is safe.

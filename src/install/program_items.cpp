@@ -19,7 +19,6 @@ namespace mobi::install {
 
 namespace {
 
-using platform::trace;
 using platform::Trace;
 
 // One argument of a command text. Names and directories come from the package and the user: a
@@ -33,9 +32,10 @@ std::string ddeArgument(std::string_view text) {
   return "\"" + plain + "\"";
 }
 
-bool send(platform::ProgramManagerConversation& server, const std::string& command) {
+bool send(platform::Trace& trace, platform::ProgramManagerConversation& server,
+          const std::string& command) {
   bool ack = server.execute(command);
-  trace("dde " + Trace::quote(command) + " -> " + (ack ? "ack" : "none"));
+  trace.line("dde " + Trace::quote(command) + " -> " + (ack ? "ack" : "none"));
   return ack;
 }
 
@@ -82,20 +82,23 @@ Registration presentationRegistration(const InstallSettings& settings,
   return r;
 }
 
-ConversationState registerProgramItems(const Registration& registration) {
+ConversationState registerProgramItems(platform::PlatformContext& context,
+                                       const Registration& registration) {
+  platform::Trace& trace = context.trace();
   platform::ProgramManagerConversation server;
   ConversationState state = server.initiate("PROGMAN", "PROGMAN") ? ConversationState::Acknowledged
                                                                   : ConversationState::Waiting;
-  trace(std::string("dde \"initiate PROGMAN\" -> ") +
-        (state == ConversationState::Acknowledged ? "ack" : "none"));
+  trace.line(std::string("dde \"initiate PROGMAN\" -> ") +
+             (state == ConversationState::Acknowledged ? "ack" : "none"));
   if (state == ConversationState::Waiting) {
     // Nobody answered: the wait runs its full time before the installation goes on.
-    platform::Clock& clock = platform::Clock::instance();
-    platform::EventQueue::instance().serveUntil(clock.nowMs() + kInitiateWaitMs);
+    platform::Clock& clock = context.clock();
+    context.events().serveUntil(clock.nowMs() + kInitiateWaitMs);
     return ConversationState::TimedOut;
   }
   std::string dir = registration.directory;
-  send(server, "[CreateGroup(" + ddeArgument(registration.group) + "," + ddeArgument(dir) + ")]");
+  send(trace, server,
+       "[CreateGroup(" + ddeArgument(registration.group) + "," + ddeArgument(dir) + ")]");
   for (size_t k = 0; k < registration.items.size(); ++k) {
     const ProgramItem& item = registration.items[k];
     if (trimBlanks(item.command).empty()) continue;
@@ -106,7 +109,7 @@ ConversationState registerProgramItems(const Registration& registration) {
     if (!below.empty()) below = below.substr(1) + "\\";
     std::string refusal = itemCommandRefusal(registration.directory, below + item.command);
     if (!refusal.empty()) {
-      trace("refused " + Trace::quote(item.command) + " item");
+      trace.line("refused " + Trace::quote(item.command) + " item");
       platform::messageBox(platform::kIconStop,
                            fromUtf8("Der Programmeintrag ") + item.name +
                                fromUtf8(" wird nicht angelegt:|sein Programm liegt außerhalb "
@@ -115,9 +118,10 @@ ConversationState registerProgramItems(const Registration& registration) {
                            1, " &OK ");
       continue;
     }
-    send(server, "[DeleteItem(" + ddeArgument(item.name) + ")]");
-    send(server, "[AddItem(" + ddeArgument(dir + "\\" + item.command) + "," +
-                     ddeArgument(item.name) + ")]");
+    send(trace, server, "[DeleteItem(" + ddeArgument(item.name) + ")]");
+    send(
+        trace, server,
+        "[AddItem(" + ddeArgument(dir + "\\" + item.command) + "," + ddeArgument(item.name) + ")]");
     if (registration.afterAdd) registration.afterAdd();
   }
   if (registration.afterAdd) registration.afterAdd();

@@ -3,10 +3,12 @@
 // the initiate, its wait of at most 5000 ms, CreateGroup, DeleteItem and AddItem for every item,
 // the terminate.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "install/install_settings.h"
+#include "platform/platform_context.h"
 
 namespace mobi::install {
 
@@ -20,7 +22,7 @@ struct Registration {
   // none.
   int demoFrom = -1;
   // Called after each AddItem and before the terminate (the setup serves one message there).
-  void (*afterAdd)() = nullptr;
+  std::function<void()> afterAdd;
 };
 
 // The conversation state: 0 waiting, 1 acknowledged, 2 refused, 3 timed out.
@@ -28,7 +30,8 @@ enum class ConversationState { Waiting = 0, Acknowledged = 1, Refused = 2, Timed
 
 // Runs the exchange. An item whose program lies outside the installation directory is refused
 // with a message and not sent. Returns the state after the initiate.
-ConversationState registerProgramItems(const Registration& registration);
+ConversationState registerProgramItems(platform::PlatformContext& context,
+                                       const Registration& registration);
 
 // The items of the installer's table, ready for registration.
 Registration presentationRegistration(const InstallSettings& settings,

@@ -30,7 +30,7 @@ bool makeDirectories(const std::string& dosPath) {
   return std::filesystem::is_directory(*native, ec);
 }
 
-void runInstall(InstallerState& state, InstallView& view) {
+void runInstall(platform::PlatformContext& context, InstallerState& state, InstallView& view) {
   std::string finalText;
   {
     platform::BusyCursor busy;
@@ -53,7 +53,7 @@ void runInstall(InstallerState& state, InstallView& view) {
     options.showFile = [&view](const std::string& name) { view.showCurrentFile(name); };
     bool lastDisk = false;
     while (!lastDisk && !state.abort) {
-      if (!copyPass(state.sourceDirectory, target, state.abort, options)) {
+      if (!copyPass(context.trace(), state.sourceDirectory, target, state.abort, options)) {
         // The diskette cannot be read at all: an unexpected failure ends the program.
         view.showCurrentFile("");
         platform::messageBox(platform::kIconExclamation, installWarningText(), 1, "&Weiter");
@@ -67,10 +67,10 @@ void runInstall(InstallerState& state, InstallView& view) {
             " &OK | &Abbruch ");
         // An automated run that has no more actions cannot change the diskette: it gives up
         // instead of copying the same one for ever.
-        if (chosen == 2 || platform::EventQueue::instance().inputExhausted()) state.abort = true;
+        if (chosen == 2 || context.events().inputExhausted()) state.abort = true;
       }
     }
-    registerProgramItems(presentationRegistration(state.settings, registered));
+    registerProgramItems(context, presentationRegistration(state.settings, registered));
     view.showCurrentFile("alle Dateien kopiert!");
     if (state.abort) {
       finalText = installWarningText();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "install/install_settings.h"
+#include "platform/platform_context.h"
 
 namespace mobi::install {
 
@@ -30,7 +31,7 @@ inline constexpr const char* kEndMarker = "FERTIG.TXT";
 std::string installWarningText();
 std::string installSuccessText();
 
-void runInstall(InstallerState& state, InstallView& view);
+void runInstall(platform::PlatformContext& context, InstallerState& state, InstallView& view);
 
 // Creates the directory and the missing ones above it; false when it is not there afterwards.
 bool makeDirectories(const std::string& dosPath);

@@ -80,8 +80,8 @@ class CopyStep {
       m_feedback.askCatalogue(catalogueMessage(MessageCode::PackageIncomplete, ButtonSet::Ok));
       return false;
     }
-    platform::trace("copied " + platform::Trace::quote(source) + " -> " +
-                    platform::Trace::quote(target));
+    m_feedback.trace("copied " + platform::Trace::quote(source) + " -> " +
+                     platform::Trace::quote(target));
     return true;
   }
 

@@ -40,7 +40,8 @@ std::string oneLine(std::string_view text) {
 class PrintedFeedback : public PackingFeedback, public MessageSink {
  public:
   // The check prints only its findings on standard output.
-  explicit PrintedFeedback(bool quiet = false) : m_quiet(quiet) {}
+  explicit PrintedFeedback(platform::PlatformContext& context, bool quiet = false)
+      : m_context(context), m_quiet(quiet) {}
   void progress(std::string_view text) override {
     if (!text.empty() && !m_quiet) printLine(stdout, text);
   }
@@ -49,13 +50,15 @@ class PrintedFeedback : public PackingFeedback, public MessageSink {
   }
   int ask(int icon, std::string_view text, std::string_view buttons, int defaultButton) override {
     printLine(stderr, "MOBIEDIT: " + oneLine(text));
-    if (platform::Automation::instance().active())
+    if (m_context.automation().active())
       return platform::messageBox(icon, text, defaultButton, buttons);
     return defaultButton;
   }
   int showMessage(const Message& m) override { return askCatalogue(m); }
+  void trace(std::string_view line) override { m_context.trace().line(line); }
 
  private:
+  platform::PlatformContext& m_context;
   bool m_quiet;
 };
 
@@ -100,8 +103,9 @@ std::optional<Compiled> compileProject(const PackageRequest& request, SheetModel
   return compiled;
 }
 
-std::vector<std::string> findings(const PackageRequest& request, SheetModel& model,
-                                  const AssistantValues& values, const Compiled& compiled) {
+std::vector<std::string> findings(platform::MediaModule& media, const PackageRequest& request,
+                                  SheetModel& model, const AssistantValues& values,
+                                  const Compiled& compiled) {
   PreflightInput input;
   std::string projectList = model.content(kProjectSlot);
   input.projectList = projectList;
@@ -110,13 +114,13 @@ std::vector<std::string> findings(const PackageRequest& request, SheetModel& mod
   input.options = values.options;
   input.directories = values.directories;
   input.projectName = values.projectName;
-  return runPreflight(input);
+  return runPreflight(media, input);
 }
 
 }  // namespace
 
-int runPackageCommand(const PackageRequest& request) {
-  PrintedFeedback feedback;
+int runPackageCommand(platform::PlatformContext& context, const PackageRequest& request) {
+  PrintedFeedback feedback(context);
   SheetView view;
   SheetModel model(feedback, view);
   AssistantValues values = request.values;
@@ -134,7 +138,7 @@ int runPackageCommand(const PackageRequest& request) {
   std::optional<Compiled> compiled =
       compileProject(request, model, feedback, values, places.temporaryDirectory);
   if (!compiled) return failWith("das Projekt konnte nicht erstellt werden");
-  std::vector<std::string> found = findings(request, model, values, *compiled);
+  std::vector<std::string> found = findings(context.media(), request, model, values, *compiled);
   if (!found.empty() && feedback.ask(platform::kIconExclamation, preflightMessage(found),
                                      " &Weiter | &Abbruch ", 1) != 1)
     return failWith("abgebrochen nach der Prüfung");
@@ -166,8 +170,8 @@ int runPackageCommand(const PackageRequest& request) {
   return code;
 }
 
-int runCheckCommand(const PackageRequest& request) {
-  PrintedFeedback feedback(true);
+int runCheckCommand(platform::PlatformContext& context, const PackageRequest& request) {
+  PrintedFeedback feedback(context, true);
   SheetView view;
   SheetModel model(feedback, view);
   AssistantValues values = request.values;
@@ -180,7 +184,7 @@ int runCheckCommand(const PackageRequest& request) {
   int code = 1;
   if (std::optional<Compiled> compiled =
           compileProject(request, model, feedback, values, dosfs::fromNative(dir))) {
-    std::vector<std::string> found = findings(request, model, values, *compiled);
+    std::vector<std::string> found = findings(context.media(), request, model, values, *compiled);
     for (const std::string& finding : found) printLine(stdout, finding);
     code = found.empty() ? 0 : 1;
   }

@@ -7,6 +7,8 @@
 
 #include "packager/assistant_values.h"
 
+#include "platform/platform_context.h"
+
 namespace mobi::packager {
 
 struct PackageRequest {
@@ -18,10 +20,10 @@ struct PackageRequest {
 };
 
 // Returns the exit code: 0 when the package is complete on the target, 1 with the reason.
-int runPackageCommand(const PackageRequest& request);
+int runPackageCommand(platform::PlatformContext& context, const PackageRequest& request);
 
 // Prints each finding of the check on one line; 1 when there is any (or the project cannot be
 // compiled), 0 otherwise.
-int runCheckCommand(const PackageRequest& request);
+int runCheckCommand(platform::PlatformContext& context, const PackageRequest& request);
 
 }  // namespace mobi::packager

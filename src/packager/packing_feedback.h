@@ -20,6 +20,8 @@ class PackingFeedback : public compiler::CompileFeedback {
   // Serves the author's pending input; true once "&Abbruch" was clicked.
   virtual bool abortRequested() { return false; }
   virtual void beep() {}
+  // A line of the run's trace: what was packed and copied.
+  virtual void trace(std::string_view line) {}
 
   // The compile's own boxes have a single button.
   void message(const compiler::CompileMessage& m) override;

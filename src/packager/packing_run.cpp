@@ -184,9 +184,9 @@ class PackingRun {
   }
 
   void list(LinkRecord record) {
-    platform::trace("packed " + std::to_string(record.type) + " " +
-                    platform::Trace::quote(record.file) + " " +
-                    platform::Trace::quote(record.newPath) + " " + std::to_string(record.total));
+    m_feedback.trace("packed " + std::to_string(record.type) + " " +
+                     platform::Trace::quote(record.file) + " " +
+                     platform::Trace::quote(record.newPath) + " " + std::to_string(record.total));
     m_result.finalList.push_back(std::move(record));
   }
 

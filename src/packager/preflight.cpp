@@ -71,8 +71,8 @@ bool opensAsMedia(platform::MediaModule& media, std::string_view path) {
   return true;
 }
 
-void checkLinkedFiles(const PreflightInput& in, std::vector<std::string>& findings) {
-  platform::MediaModule& media = platform::MediaModule::instance();
+void checkLinkedFiles(platform::MediaModule& media, const PreflightInput& in,
+                      std::vector<std::string>& findings) {
   std::set<std::string> seen;
   std::map<std::string, std::string> byName;  // file name in the package -> file
   const bool oneDirectory = !(in.options & compiler::kOptionNoLinkedFiles);
@@ -148,10 +148,10 @@ bool fitsShortName(std::string_view name) {
   return ext.find('.') == std::string_view::npos;
 }
 
-std::vector<std::string> runPreflight(const PreflightInput& input) {
+std::vector<std::string> runPreflight(platform::MediaModule& media, const PreflightInput& input) {
   std::vector<std::string> findings;
   checkJumps(input.script, findings);
-  checkLinkedFiles(input, findings);
+  checkLinkedFiles(media, input, findings);
   checkSheets(input.projectList, findings);
   checkNames(input, findings);
   return findings;

@@ -10,6 +10,7 @@
 
 #include "compiler/link_step.h"
 #include "packager/link_records.h"
+#include "platform/media_module.h"
 
 namespace mobi::packager {
 
@@ -23,7 +24,8 @@ struct PreflightInput {
 };
 
 // One German line per finding, in the order found; empty when nothing would break.
-std::vector<std::string> runPreflight(const PreflightInput& input);
+// Linked media are tried on the run's media service.
+std::vector<std::string> runPreflight(platform::MediaModule& media, const PreflightInput& input);
 
 // The one message that lists the findings, shown with " &Weiter | &Abbruch ".
 std::string preflightMessage(const std::vector<std::string>& findings);

@@ -42,11 +42,6 @@ int keyCodeFromName(const std::string& name) {
   return 0;
 }
 
-Automation& Automation::instance() {
-  static Automation automation;
-  return automation;
-}
-
 bool Automation::load(const std::string& nativePath, std::string& error) {
   // The input file plays the user as a script of actions; it is read under the same rule.
   std::optional<std::string> text = dosfs::readFile(nativePath, dosfs::FileKind::Script);
@@ -60,7 +55,7 @@ bool Automation::load(const std::string& nativePath, std::string& error) {
 bool Automation::parse(const std::string& text, std::string& error) {
   m_actions.clear();
   m_next = 0;
-  m_lastDelivery = Clock::instance().nowMs();
+  m_lastDelivery = m_clock.nowMs();
   int64_t pendingSleep = 0;
   std::istringstream lines(text);
   std::string line;
@@ -104,7 +99,7 @@ int64_t Automation::nextDueMs() const {
 
 InputAction Automation::take() {
   InputAction a = m_actions[m_next++];
-  m_lastDelivery = std::max(Clock::instance().nowMs(), m_lastDelivery + a.sleepBefore);
+  m_lastDelivery = std::max(m_clock.nowMs(), m_lastDelivery + a.sleepBefore);
   return a;
 }
 
@@ -122,14 +117,14 @@ void Automation::deliverEnvironmentActions() {
 }
 
 void Automation::waitForNextDue() {
-  Clock& clock = Clock::instance();
+  Clock& clock = m_clock;
   int64_t due = nextDueMs();
   if (clock.isVirtual()) {
     clock.advanceTo(due);
     return;
   }
   while (clock.nowMs() < due) {
-    EventQueue::instance().processPending();
+    m_events.processPending();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -139,7 +134,7 @@ void Automation::deliver(const InputAction& a) {
   for (auto& delivery : m_deliveries)
     if ((delivered = delivery(a))) break;
   if (!delivered) delivered = deliverDefault(a);
-  if (!delivered) trace("ignored " + Trace::quote(a.source));
+  if (!delivered) m_trace.line("ignored " + Trace::quote(a.source));
 }
 
 bool Automation::deliverDefault(const InputAction& a) {
@@ -153,9 +148,9 @@ bool Automation::deliverDefault(const InputAction& a) {
   e.kind = EventKind::KeyDown;
   e.window = m_keyWindow;
   e.key = a.number;
-  EventQueue::instance().post(e);
+  m_events.post(e);
   e.kind = EventKind::KeyUp;
-  EventQueue::instance().post(e);
+  m_events.post(e);
   return true;
 }
 

@@ -13,6 +13,9 @@
 
 namespace mobi::platform {
 
+class Clock;
+class Trace;
+
 struct InputAction {
   enum class Type {
     Answer,
@@ -77,7 +80,11 @@ using InputDelivery = std::function<bool(const InputAction&)>;
 
 class Automation {
  public:
-  static Automation& instance();
+  // The input of one program run: it reads the run's clock, posts into its queue and traces.
+  Automation(Clock& clock, EventQueue& events, Trace& trace)
+      : m_clock(clock), m_events(events), m_trace(trace) {}
+  Automation(const Automation&) = delete;
+  Automation& operator=(const Automation&) = delete;
 
   // Reads an input file; on a malformed line returns false and sets error to a message.
   bool load(const std::string& nativePath, std::string& error);
@@ -112,12 +119,19 @@ class Automation {
     else
       m_deliveries.push_back(std::move(delivery));
   }
+  // The same for a delivery that a part of the platform installs once per run, the first time
+  // it is needed; owner tells the parts apart.
+  void addDeliveryOnce(const void* owner, InputDelivery delivery, bool first = false) {
+    for (const void* installed : m_installed)
+      if (installed == owner) return;
+    m_installed.push_back(owner);
+    addDelivery(std::move(delivery), first);
+  }
   // Window that gets key presses: 0 (the program) until a window takes the focus.
   void setKeyWindow(int window) { m_keyWindow = window; }
   int keyWindow() const { return m_keyWindow; }
 
  private:
-  Automation() = default;
   bool deliverDefault(const InputAction& action);
 
   std::vector<InputAction> m_actions;
@@ -126,6 +140,10 @@ class Automation {
   bool m_active = false;
   int m_keyWindow = 0;
   std::vector<InputDelivery> m_deliveries;
+  std::vector<const void*> m_installed;
+  Clock& m_clock;
+  EventQueue& m_events;
+  Trace& m_trace;
 };
 
 // Key names of the input file ("escape", "f5", "a") to key codes; 0 when unknown.

@@ -3,18 +3,20 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/automation.h"
-#include "platform/clock.h"
-#include "platform/events.h"
+#include "platform/context_access.h"
+#include "platform/platform_context.h"
 #include "platform/printer.h"
-#include "platform/trace.h"
 
 namespace mobi::platform {
 
 namespace {
 
-std::string g_snapshotDir;
 constexpr long long kDefaultVirtualLimitMs = 600000;
+
+// --snapshot DIR of the run.
+struct SnapshotDirectory {
+  std::string directory;
+};
 
 bool parseMs(const char* text, long long& value) {
   if (!*text) return false;
@@ -90,18 +92,18 @@ bool parseAutomationOptions(int argc, char** argv, AutomationOptions& o, std::st
   return true;
 }
 
-bool startAutomation(const AutomationOptions& o, std::string& error) {
-  if (!o.tracePath.empty() && !Trace::instance().open(o.tracePath)) {
+bool startAutomation(PlatformContext& context, const AutomationOptions& o, std::string& error) {
+  if (!o.tracePath.empty() && !context.trace().open(o.tracePath)) {
     error = "cannot write trace file " + o.tracePath;
     return false;
   }
-  Automation& automation = Automation::instance();
+  Automation& automation = context.automation();
   if (!o.inputPath.empty() && !automation.load(o.inputPath, error)) return false;
   automation.setActive(!o.inputPath.empty() || o.virtualTime);
-  Clock::instance().setVirtual(o.virtualTime);
+  context.clock().setVirtual(o.virtualTime);
   std::optional<long long> limit = o.maxTimeMs;
   if (!limit && o.virtualTime) limit = kDefaultVirtualLimitMs;
-  EventQueue::instance().setTimeLimit(limit);
+  context.events().setTimeLimit(limit);
   if (!o.snapshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(o.snapshotDir, ec);
@@ -109,7 +111,7 @@ bool startAutomation(const AutomationOptions& o, std::string& error) {
       error = "cannot create snapshot directory " + o.snapshotDir;
       return false;
     }
-    g_snapshotDir = o.snapshotDir;
+    context.table<SnapshotDirectory>().directory = o.snapshotDir;
   }
   if (!o.printToDir.empty()) {
     std::error_code ec;
@@ -123,11 +125,13 @@ bool startAutomation(const AutomationOptions& o, std::string& error) {
   return true;
 }
 
-void finishAutomation() {
-  trace("end");
-  Trace::instance().close();
+void finishAutomation(PlatformContext& context) {
+  context.trace().line("end");
+  context.trace().close();
 }
 
-const std::string& snapshotDirectory() { return g_snapshotDir; }
+const std::string& snapshotDirectory() {
+  return detail::liveContext().table<SnapshotDirectory>().directory;
+}
 
 }  // namespace mobi::platform

@@ -9,6 +9,8 @@
 
 namespace mobi::platform {
 
+class PlatformContext;
+
 struct AutomationOptions {
   std::string tracePath;
   std::string inputPath;
@@ -26,10 +28,11 @@ struct AutomationOptions {
 bool parseAutomationOptions(int argc, char** argv, AutomationOptions& options, std::string& error);
 
 // Opens the trace, loads the input and sets the clock; false with a message on failure.
-bool startAutomation(const AutomationOptions& options, std::string& error);
+bool startAutomation(PlatformContext& context, const AutomationOptions& options,
+                     std::string& error);
 
 // Writes the last trace line and closes the trace.
-void finishAutomation();
+void finishAutomation(PlatformContext& context);
 
 // Where --snapshot writes its pictures (empty when it is not given).
 const std::string& snapshotDirectory();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/context_access.h"
 #include "platform/trace.h"
 
 namespace mobi::platform {

@@ -396,6 +396,8 @@ class PictureCache {
   int64_t m_bytes = 0;
 };
 
+// shared: a pure cache of decoded pictures keyed by file identity (name, size, time), which
+// every run may read alike.
 PictureCache& cache() {
   static PictureCache c;
   return c;

@@ -12,6 +12,7 @@
 #include "common/field.h"
 #include "common/numbers.h"
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"
@@ -32,7 +33,7 @@ uint32_t recordColour(const QColor& c) {
 // The chooser's answer in an automated run: the next action when it is this chooser's, else
 // the chooser is cancelled.
 const InputAction* automatedAnswer(InputAction::Type type, InputAction& taken) {
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   automation.deliverEnvironmentActions();
   const InputAction* next = automation.next();
   if (!next || next->type != type) return nullptr;
@@ -72,9 +73,9 @@ ChosenFont fontFromDescription(const std::string& text, uint32_t colour) {
 }
 
 uint32_t chooseColour(uint32_t given) {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   std::optional<uint32_t> chosen;
-  if (Automation::instance().active()) {
+  if (detail::liveContext().automation().active()) {
     InputAction taken;
     if (const InputAction* a = automatedAnswer(InputAction::Type::Colour, taken))
       if (!a->cancel) chosen = a->colour;
@@ -90,9 +91,9 @@ uint32_t chooseColour(uint32_t given) {
 }
 
 bool chooseFont(ChosenFont& font) {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   std::optional<ChosenFont> chosen;
-  if (Automation::instance().active()) {
+  if (detail::liveContext().automation().active()) {
     InputAction taken;
     if (const InputAction* a = automatedAnswer(InputAction::Type::Font, taken))
       if (!a->cancel) chosen = fontFromDescription(a->text, a->colour);

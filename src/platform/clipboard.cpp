@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/context_access.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"
 

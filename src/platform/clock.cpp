@@ -13,11 +13,6 @@ int64_t steadyMs() {
 
 Clock::Clock() : m_realStart(steadyMs()) {}
 
-Clock& Clock::instance() {
-  static Clock clock;
-  return clock;
-}
-
 int64_t Clock::nowMs() const { return m_virtual ? m_virtualNow : steadyMs() - m_realStart; }
 
 void Clock::setVirtual(bool on) {

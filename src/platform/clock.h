@@ -8,8 +8,7 @@ namespace mobi::platform {
 
 class Clock {
  public:
-  // The program's clock.
-  static Clock& instance();
+  Clock();
 
   // Milliseconds since the clock started (the old tick count, also 32 bits wide).
   uint32_t tickCount() const { return static_cast<uint32_t>(nowMs()); }
@@ -24,7 +23,6 @@ class Clock {
   void advanceBy(int64_t ms) { advanceTo(nowMs() + ms); }
 
  private:
-  Clock();
   bool m_virtual = false;
   int64_t m_virtualNow = 0;
   int64_t m_realStart = 0;

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/font.h"
@@ -55,7 +56,8 @@ class DropDownStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
-  // One for all combo boxes; it lives as long as the program.
+  // shared: one for all combo boxes, a style without state of a run; it lives as long as the
+  // program.
   static QStyle* instance() {
     static DropDownStyle* style = new DropDownStyle;
     return style;
@@ -100,6 +102,7 @@ bool paintedWithWindow(const QWidget* control);
 // get the focus.
 class ControlInputFilter : public QObject {
  public:
+  // shared: the filter keeps nothing of its own; what it looks up is in the run's tables.
   static ControlInputFilter& instance() {
     static ControlInputFilter* filter = new ControlInputFilter;
     return *filter;
@@ -133,7 +136,7 @@ class ControlInputFilter : public QObject {
         e.kind = event->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
         e.window = controlWindowOf(c);
         e.key = code;
-        EventQueue::instance().post(e);
+        detail::liveContext().events().post(e);
         // The control takes the key itself and it goes no further: a key the control leaves
         // alone would otherwise reach the window around it and be reported a second time.
         static_cast<QObject*>(c)->event(event);
@@ -256,7 +259,7 @@ void postControlScroll(const QWidget* bar, ScrollAction action, int thumb) {
   e.vertical = false;
   e.scroll = action;
   e.thumb = thumb;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 // The old scroll bar control moved nothing itself: it told the program what the user did, and
@@ -320,9 +323,11 @@ struct ControlRecord {
   QStringList pendingEntries;
 };
 
+struct RecordTable {
+  std::unordered_map<const QObject*, ControlRecord> records;
+};
 std::unordered_map<const QObject*, ControlRecord>& records() {
-  static std::unordered_map<const QObject*, ControlRecord> table;
-  return table;
+  return detail::liveContext().table<RecordTable>().records;
 }
 
 // What each window holds: how many controls, and those that have parts painting over all that
@@ -332,9 +337,11 @@ struct WindowControls {
   std::vector<const QWidget*> covering;
 };
 
+struct WindowControlsTable {
+  std::unordered_map<int, WindowControls> windows;
+};
 std::unordered_map<int, WindowControls>& windowControls() {
-  static std::unordered_map<int, WindowControls> table;
-  return table;
+  return detail::liveContext().table<WindowControlsTable>().windows;
 }
 
 bool covers(ControlKind kind) {
@@ -347,10 +354,10 @@ bool covers(ControlKind kind) {
 // through the window's children made such a sheet take time growing with the square of its size.
 using ControlsById = std::unordered_map<int64_t, std::vector<QWidget*>>;
 
-ControlsById& controlIndex() {
-  static ControlsById index;
-  return index;
-}
+struct ControlIndexTable {
+  ControlsById index;
+};
+ControlsById& controlIndex() { return detail::liveContext().table<ControlIndexTable>().index; }
 
 int64_t indexKey(int window, int id) {
   return (static_cast<int64_t>(window) << 32) | static_cast<uint32_t>(id);
@@ -367,6 +374,8 @@ ControlRecord* recordOf(QWidget* w) {
 }
 
 void forget(const QObject* w) {
+  // The tables went with the run's context; a control left over goes after them.
+  if (!detail::contextAlive()) return;
   auto r = records().find(w);
   if (r == records().end()) return;
   const int64_t key = indexKey(r->second.window, r->second.id);
@@ -409,9 +418,11 @@ QWidget* leftControlLike(int window, const ControlSpec& spec) {
 }
 
 // The boxes that have entries waiting.
+struct WaitingBoxes {
+  std::vector<QPointer<QWidget>> boxes;
+};
 std::vector<QPointer<QWidget>>& boxesWaiting() {
-  static std::vector<QPointer<QWidget>> boxes;
-  return boxes;
+  return detail::liveContext().table<WaitingBoxes>().boxes;
 }
 
 // Puts the entries added meanwhile into the box.
@@ -520,7 +531,7 @@ void postNotification(const QWidget* control, int notification) {
   e.window = controlWindowOf(control);
   e.controlId = controlIdOf(control);
   e.notification = notification;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 void postPointerNudge(const QWidget* control) {
@@ -531,7 +542,7 @@ void postPointerNudge(const QWidget* control) {
   e.x = p.x();
   e.y = p.y();
   e.buttons = 0;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/controls_pointer.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
@@ -43,7 +44,7 @@ void atNextDeliveryPoint(QWidget* control, std::function<void()> step) {
       control,
       [guard, step] {
         if (!guard) return;
-        if (!EventQueue::instance().empty()) {
+        if (!detail::liveContext().events().empty()) {
           atNextDeliveryPoint(guard, step);
           return;
         }
@@ -213,13 +214,13 @@ bool deliver(const InputAction& a) {
   }
 }
 
+// Tells this delivery apart from the others a run installs once.
+const char kControlDeliveries = 0;
+
 }  // namespace
 
 void installControlAutomation() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Automation::instance().addDelivery(deliver, true);
+  detail::liveContext().automation().addDeliveryOnce(&kControlDeliveries, deliver, true);
 }
 
 }  // namespace mobi::platform

@@ -4,16 +4,18 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/context_access.h"
 #include "platform/window_registry_qt.h"
 
 namespace mobi::platform {
 
 namespace {
 
-Point& keptPosition() {
-  static Point position;
-  return position;
-}
+// Where the run's pointer is where the window system shows none.
+struct KeptPointer {
+  Point position;
+};
+Point& keptPosition() { return detail::liveContext().table<KeptPointer>().position; }
 
 // The real pointer only where the window system shows one to a user.
 QWidget* screenClient(int window) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/dialog_look.h"
 #include "platform/keys_qt.h"
 #include "platform/qt_text.h"
@@ -36,7 +37,13 @@ namespace {
 constexpr const char* kLabelProperty = "mobiDialogLabel";
 constexpr const char* kValueKeyProperty = "mobiDialogValueKey";
 
-std::function<void()> g_exhausted;
+// What the run does when its input is used up inside a dialog.
+struct ExhaustedHandler {
+  std::function<void()> handler;
+};
+std::function<void()>& exhaustedHandler() {
+  return detail::liveContext().table<ExhaustedHandler>().handler;
+}
 
 // Widgets a person sees in the dialog, in the order they were made (top to bottom as dialogs
 // build them).
@@ -285,13 +292,13 @@ bool deliverHere(Showing& showing, const InputAction& a) {
 }
 
 void traceState(QDialog& dialog) {
-  if (Trace::instance().active()) trace(dialogState(dialog));
+  if (detail::liveContext().trace().active()) trace(dialogState(dialog));
 }
 
 }  // namespace
 
 void setDialogInputExhaustedHandler(std::function<void()> handler) {
-  g_exhausted = std::move(handler);
+  exhaustedHandler() = std::move(handler);
 }
 
 void setDialogLabel(QWidget& widget, std::string_view label) {
@@ -355,7 +362,7 @@ int runDialog(QDialog& dialog) {
         b, &QAbstractButton::clicked, [&showing, b] { showing.closedBy = fromQt(b->text()); }));
   trace("dialog " + Trace::quote(showing.title) + " open");
 
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   int result = QDialog::Rejected;
   if (!automation.active()) {
     result = dialog.exec();
@@ -368,7 +375,7 @@ int runDialog(QDialog& dialog) {
       writeSnapshotOf(dialog);
       if (!automation.next()) {
         trace("input exhausted");
-        if (g_exhausted) g_exhausted();
+        if (auto& exhausted = exhaustedHandler()) exhausted();
         if (showing.dialog && dialog.isVisible()) {
           showing.closedBy.clear();
           dialog.reject();

@@ -10,6 +10,7 @@
 #include "common/cp1252.h"
 #include "common/dospath.h"
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/dialog_look.h"
 #include "platform/events.h"
 #include "platform/program_icon_qt.h"
@@ -21,7 +22,11 @@ namespace mobi::platform {
 namespace {
 
 std::string g_caption = "MOBIPLAY";
-void (*g_beforeBox)() = nullptr;
+// What the run does before a message box shows (the editor takes its snapshot).
+struct BeforeBoxHook {
+  std::function<void()> hook;
+};
+std::function<void()>& beforeBoxHook() { return detail::liveContext().table<BeforeBoxHook>().hook; }
 
 std::vector<std::string> splitButtons(std::string_view buttons) {
   std::vector<std::string> out;
@@ -69,11 +74,11 @@ int showQtBox(int icon, const std::string& text, int defaultButton,
 
 void setDialogCaption(std::string_view caption) { g_caption = caption; }
 
-void setBeforeMessageBoxHook(void (*hook)()) { g_beforeBox = hook; }
+void setBeforeMessageBoxHook(std::function<void()> hook) { beforeBoxHook() = std::move(hook); }
 
 int messageBox(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
-  EventQueue::instance().processPending();
-  if (g_beforeBox) g_beforeBox();
+  detail::liveContext().events().processPending();
+  if (auto& hook = beforeBoxHook()) hook();
   std::vector<std::string> captions = splitButtons(buttons);
   int count = static_cast<int>(captions.size());
   int def = (defaultButton >= 1 && defaultButton <= count) ? defaultButton : 1;
@@ -83,7 +88,7 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
     if (c == '|') c = '\n';
 
   int chosen = def;
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   if (automation.active()) {
     automation.deliverEnvironmentActions();
     const InputAction* next = automation.next();
@@ -105,7 +110,7 @@ namespace {
 
 // The chooser's answer in an automated run: the next action when it is a file, else cancelled.
 std::string automatedFile() {
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   automation.deliverEnvironmentActions();
   const InputAction* next = automation.next();
   if (!next || next->type != InputAction::Type::File) return {};
@@ -151,8 +156,9 @@ std::string showFileDialog(const FileDialogSpec& spec) {
 }  // namespace
 
 std::string chooseFile(const FileDialogSpec& spec) {
-  EventQueue::instance().processPending();
-  std::string chosen = Automation::instance().active() ? automatedFile() : showFileDialog(spec);
+  detail::liveContext().events().processPending();
+  std::string chosen =
+      detail::liveContext().automation().active() ? automatedFile() : showFileDialog(spec);
   trace("file " + Trace::quote(spec.pattern) + " -> " + Trace::quote(chosen));
   return chosen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The message box and the file chooser of all programs.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ struct FileDialogSpec {
 std::string chooseFile(const FileDialogSpec& spec);
 
 // Called before every message box shows (the snapshots of an automated run); nullptr for none.
-void setBeforeMessageBoxHook(void (*hook)());
+void setBeforeMessageBoxHook(std::function<void()> hook);
 
 // The caption of the program's boxes ("MOBIPLAY").
 void setDialogCaption(std::string_view caption);

@@ -8,6 +8,7 @@
 
 #include "platform/automation.h"
 #include "platform/clock.h"
+#include "platform/context_access.h"
 #include "platform/media_module.h"
 #include "platform/trace.h"
 
@@ -19,11 +20,13 @@ void pumpWindowSystem() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+}  // namespace
+
 // Blocks in the window system until something happens or the real clock reaches ms; false
 // when it did not get to the window system.
-bool blockUntil(int64_t ms) {
+bool EventQueue::blockUntil(int64_t ms) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
-  int64_t left = ms - Clock::instance().nowMs();
+  int64_t left = ms - m_clock.nowMs();
   if (!dispatcher || left <= 0) return false;
   QTimer timer;
   timer.setSingleShot(true);
@@ -38,22 +41,15 @@ bool blockUntil(int64_t ms) {
 // far less than a blocking pass with a timer of its own, and what the user does meanwhile is
 // taken a few milliseconds later, still within the step. Longer waits, and any while a video
 // or a sound is due to be served, block in the window system as usual.
-bool sleepThroughShortWait(int64_t deadlineMs) {
+bool EventQueue::sleepThroughShortWait(int64_t deadlineMs) {
   constexpr int64_t kShortWaitMs = 25;
-  const Clock& clock = Clock::instance();
+  const Clock& clock = m_clock;
   if (clock.isVirtual()) return false;
   const int64_t left = deadlineMs - clock.nowMs();
-  if (left <= 0 || left > kShortWaitMs || MediaModule::instance().msUntilNextFrame() >= 0)
+  if (left <= 0 || left > kShortWaitMs || detail::liveContext().media().msUntilNextFrame() >= 0)
     return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(left));
   return true;
-}
-
-}  // namespace
-
-EventQueue& EventQueue::instance() {
-  static EventQueue queue;
-  return queue;
 }
 
 std::optional<Event> EventQueue::takeFront() {
@@ -63,9 +59,7 @@ std::optional<Event> EventQueue::takeFront() {
   return e;
 }
 
-bool EventQueue::timeLimitReached() const {
-  return m_timeLimit && Clock::instance().nowMs() >= *m_timeLimit;
-}
+bool EventQueue::timeLimitReached() const { return m_timeLimit && m_clock.nowMs() >= *m_timeLimit; }
 
 void EventQueue::processPending() { pumpWindowSystem(); }
 
@@ -91,7 +85,7 @@ void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
   m_limitTraced = false;
   m_exhaustedTraced = false;
   m_limitSetAtWallMs = wallMs();
-  m_limitSpanMs = ms ? *ms - Clock::instance().nowMs() : 0;
+  m_limitSpanMs = ms ? *ms - m_clock.nowMs() : 0;
 }
 
 bool EventQueue::timeLimitPassedWhileRunning() {
@@ -100,9 +94,9 @@ bool EventQueue::timeLimitPassedWhileRunning() {
   // more than any automated run needs between two waits.
   constexpr int64_t kWallLimitMs = 60000;
   bool passed = timeLimitReached() ||
-                (Clock::instance().isVirtual() &&
+                (m_clock.isVirtual() &&
                  wallMs() - m_limitSetAtWallMs >= std::min(m_limitSpanMs, kWallLimitMs));
-  if (passed && !m_limitTraced) trace("time limit");
+  if (passed && !m_limitTraced) m_trace.line("time limit");
   if (passed) m_limitTraced = true;
   return passed;
 }
@@ -125,18 +119,18 @@ void EventQueue::dropRepaints(int window) {
 
 std::optional<Event> EventQueue::poll() {
   pumpWindowSystem();
-  Automation& automation = Automation::instance();
+  Automation& automation = m_automation;
   if (m_fifo.empty() && automation.active()) {
     const InputAction* next = automation.next();
     if (next && next->type != InputAction::Type::Answer &&
-        automation.nextDueMs() <= Clock::instance().nowMs())
+        automation.nextDueMs() <= m_clock.nowMs())
       automation.deliverNext();
   }
   return takeFront();
 }
 
 void EventQueue::passTimeUntil(int64_t ms) {
-  Clock& clock = Clock::instance();
+  Clock& clock = m_clock;
   if (clock.isVirtual()) {
     clock.advanceTo(ms);
     pumpWindowSystem();
@@ -148,15 +142,15 @@ void EventQueue::passTimeUntil(int64_t ms) {
 }
 
 bool EventQueue::inputExhausted() {
-  Automation& automation = Automation::instance();
+  Automation& automation = m_automation;
   if (!automation.active() || automation.next()) return false;
-  if (!m_exhaustedTraced) trace("input exhausted");
+  if (!m_exhaustedTraced) m_trace.line("input exhausted");
   m_exhaustedTraced = true;
   return true;
 }
 
 void EventQueue::serveUntil(int64_t ms) {
-  Clock& clock = Clock::instance();
+  Clock& clock = m_clock;
   if (clock.isVirtual()) {
     clock.advanceTo(ms);
     pumpWindowSystem();
@@ -167,8 +161,8 @@ void EventQueue::serveUntil(int64_t ms) {
 }
 
 std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
-  Clock& clock = Clock::instance();
-  Automation& automation = Automation::instance();
+  Clock& clock = m_clock;
+  Automation& automation = m_automation;
   // The time limit cuts every wait short; a wait for the user stays one, so that running out
   // of input is told apart from running out of time.
   const bool forUser = !deadline;
@@ -183,7 +177,7 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
     served = false;
     if (auto e = takeFront()) return e;
     if (timeLimitReached()) {
-      if (!m_limitTraced) trace("time limit");
+      if (!m_limitTraced) m_trace.line("time limit");
       m_limitTraced = true;
       Event e;
       e.kind = EventKind::TimeLimit;
@@ -195,7 +189,7 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
       bool blockedForUser = !next || next->type == InputAction::Type::Answer;
       if (blockedForUser) {
         if (forUser) {
-          if (!m_exhaustedTraced) trace("input exhausted");
+          if (!m_exhaustedTraced) m_trace.line("input exhausted");
           m_exhaustedTraced = true;
           Event e;
           e.kind = EventKind::InputExhausted;

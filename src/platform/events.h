@@ -9,6 +9,10 @@
 
 namespace mobi::platform {
 
+class Automation;
+class Clock;
+class Trace;
+
 enum class EventKind {
   KeyDown,
   KeyUp,
@@ -55,7 +59,11 @@ struct Event {
 
 class EventQueue {
  public:
-  static EventQueue& instance();
+  // The queue of one program run: it reads the run's clock, delivers its input and traces.
+  EventQueue(Clock& clock, Automation& automation, Trace& trace)
+      : m_clock(clock), m_automation(automation), m_trace(trace) {}
+  EventQueue(const EventQueue&) = delete;
+  EventQueue& operator=(const EventQueue&) = delete;
 
   void post(const Event& event) { m_fifo.push_back(event); }
   bool empty() const { return m_fifo.empty(); }
@@ -95,11 +103,17 @@ class EventQueue {
   bool timeLimitPassedWhileRunning();
 
  private:
-  EventQueue() = default;
   std::optional<Event> takeFront();
   bool timeLimitReached() const;
   // Lets time pass until ms (virtual: at once), returning early when a record arrives.
   void passTimeUntil(int64_t ms);
+  // Blocks in the window system until something happens or the clock reaches ms.
+  bool blockUntil(int64_t ms);
+  bool sleepThroughShortWait(int64_t deadlineMs);
+
+  Clock& m_clock;
+  Automation& m_automation;
+  Trace& m_trace;
 
   std::deque<Event> m_fifo;
   std::optional<int64_t> m_timeLimit;

@@ -121,6 +121,7 @@ class FontCache {
   std::map<Key, std::pair<std::shared_ptr<const Font::Impl>, std::list<Key>::iterator>> m_map;
 };
 
+// shared: a pure cache of fonts and their metrics by description.
 FontCache& fontCache() {
   static FontCache cache;
   return cache;
@@ -167,6 +168,7 @@ const QFont& qFont(const Font& font) { return font.impl()->font; }
 const QFontMetrics& qFontMetrics(const Font& font) { return font.impl()->fontMetrics; }
 
 QString qStringFromCp1252(std::string_view text) {
+  // shared: the CP1252 table, made once.
   static const std::array<char16_t, 256> table = [] {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b) {

@@ -6,9 +6,11 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <filesystem>
+#include <memory>
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
+#include "platform/context_access.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 
@@ -40,15 +42,20 @@ class HelpBrowser : public QTextBrowser {
   }
 };
 
+// The run's help viewer, made when it is first asked for; it goes with the run.
+struct HelpViewer {
+  std::unique_ptr<QTextBrowser> browser;
+};
+
 QTextBrowser* viewer() {
-  static QTextBrowser* browser = nullptr;
+  std::unique_ptr<QTextBrowser>& browser = detail::liveContext().table<HelpViewer>().browser;
   if (!browser) {
-    browser = new HelpBrowser;
+    browser = std::make_unique<HelpBrowser>();
     browser->setAttribute(Qt::WA_DeleteOnClose, false);
     browser->setOpenExternalLinks(false);
     browser->resize(640, 480);
   }
-  return browser;
+  return browser.get();
 }
 
 void notShown(std::string_view file, const char* why) {

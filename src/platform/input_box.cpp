@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/context_access.h"
 #include "platform/dialog_driver.h"
 #include "platform/dialog_look.h"
 #include "platform/events.h"
@@ -16,7 +17,7 @@ namespace mobi::platform {
 
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                     std::string_view preset) {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   QDialog box;
   box.setWindowTitle(qtText(title));
   setDialogFrame(box);

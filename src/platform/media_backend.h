@@ -33,4 +33,5 @@ class MediaBackend {
 }  // namespace mobi::platform
 
 // The module's one entry: the service, made on the first call.
+// A new backend, which the caller owns.
 extern "C" mobi::platform::MediaBackend* mobiMediaBackend();

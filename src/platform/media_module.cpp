@@ -16,27 +16,29 @@ using Entry = MediaBackend* (*)();
 
 Entry moduleEntry() {
   if (mobiMediaBackend) return mobiMediaBackend;
-  // The module stays loaded until the program ends: its service lives as long.
+  // The module stays loaded until the program ends; each run's service goes with the run.
   return reinterpret_cast<Entry>(
       loadModuleEntry(kMediaModuleFile, "mobiMediaBackend", "MOBI_DEBUG_MEDIA"));
 }
 
 }  // namespace
 
-MediaModule& MediaModule::instance() {
-  static MediaModule module;
-  return module;
+MediaModule::MediaModule() = default;
+
+MediaModule::~MediaModule() {
+  // The devices close before the service goes.
+  shutdown();
 }
 
 MediaBackend* MediaModule::load() {
-  if (m_backend || m_tried) return m_backend;
+  if (m_backend || m_tried) return m_backend.get();
   m_tried = true;
   Entry entry = moduleEntry();
-  m_backend = entry ? entry() : nullptr;
+  m_backend.reset(entry ? entry() : nullptr);
   if (!m_backend) return nullptr;
   if (m_host) m_backend->setWindowHost(m_host);
   if (m_reporter) m_backend->setErrorReporter(m_reporter);
-  return m_backend;
+  return m_backend.get();
 }
 
 void MediaModule::setWindowHost(MediaWindowHost* host) {

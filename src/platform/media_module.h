@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,18 @@ inline constexpr const char* kMediaModuleFile = "MOBIMEDIA.SO";
 // The result code of every command while there is no media module.
 inline constexpr uint32_t kMediaNoModule = 0xFFFFFFFF;
 
+// The media of one run: the context owns it, and its service goes with it.
 class MediaModule {
  public:
-  static MediaModule& instance();
+  MediaModule();
+  ~MediaModule();
+  MediaModule(const MediaModule&) = delete;
+  MediaModule& operator=(const MediaModule&) = delete;
 
   // Kept until the module is loaded, then handed to it.
   void setWindowHost(MediaWindowHost* host);
   void setErrorReporter(std::function<void(const std::string& text)> reporter);
+  bool hasErrorReporter() const { return static_cast<bool>(m_reporter); }
 
   // These load the module.
   MediaResult sendCommand(std::string_view command, int64_t notifyWindow = 0);
@@ -51,7 +57,7 @@ class MediaModule {
  private:
   MediaBackend* load();
 
-  MediaBackend* m_backend = nullptr;
+  std::unique_ptr<MediaBackend> m_backend;
   bool m_tried = false;
   MediaWindowHost* m_host = nullptr;
   std::function<void(const std::string&)> m_reporter;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
@@ -17,9 +18,11 @@ namespace {
 constexpr int kMenuTexts = 250;  // the bar is read from these; the last slot is never shown
 constexpr const char* kItemProperty = "mobiMenuItem";
 
+struct MenuBarTable {
+  std::map<int, QPointer<QMenuBar>> bars;
+};
 std::map<int, QPointer<QMenuBar>>& bars() {
-  static std::map<int, QPointer<QMenuBar>> table;
-  return table;
+  return detail::liveContext().table<MenuBarTable>().bars;
 }
 
 QMenuBar* barOf(int window) {
@@ -102,7 +105,7 @@ bool installMenuBar(int window, const std::vector<MenuEntry>& layout) {
           ev.kind = EventKind::Menu;
           ev.window = window;
           ev.menuItem = index;
-          EventQueue::instance().post(ev);
+          detail::liveContext().events().post(ev);
         });
         break;
       }

@@ -2,17 +2,19 @@
 
 #include <unordered_map>
 
+#include "platform/context_access.h"
+
 namespace mobi::platform {
 
 namespace {
+struct PictureHandles {
+  std::unordered_map<int, PixelImage> pictures;
+  PictureLookup lookup;
+};
 std::unordered_map<int, PixelImage>& pictures() {
-  static std::unordered_map<int, PixelImage> table;
-  return table;
+  return detail::liveContext().table<PictureHandles>().pictures;
 }
-PictureLookup& lookup() {
-  static PictureLookup function;
-  return function;
-}
+PictureLookup& lookup() { return detail::liveContext().table<PictureHandles>().lookup; }
 
 }  // namespace
 

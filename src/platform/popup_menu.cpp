@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/events.h"
 #include "platform/qt_text.h"
 #include "platform/snapshot.h"
@@ -25,7 +26,7 @@ int entryNamed(const std::vector<PopupEntry>& entries, const std::string& text) 
 
 // The input's answer: popup actions until one names an entry that can be chosen.
 int automatedChoice(const std::vector<PopupEntry>& entries) {
-  Automation& automation = Automation::instance();
+  Automation& automation = detail::liveContext().automation();
   for (;;) {
     automation.deliverEnvironmentActions();
     const InputAction* next = automation.next();
@@ -56,7 +57,7 @@ std::string popupDescription(const std::vector<PopupEntry>& entries) {
 }
 
 int popupMenu(int window, int x, int y, const std::vector<PopupEntry>& entries) {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   const RegisteredWindow* registered = registeredWindow(window);
   QWidget* owner = registered ? registered->client : nullptr;
   QMenu menu(owner);
@@ -76,7 +77,7 @@ int popupMenu(int window, int x, int y, const std::vector<PopupEntry>& entries) 
   trace("popup " + Trace::quote(popupDescription(entries)));
 
   int chosen = -1;
-  if (!Automation::instance().active()) {
+  if (!detail::liveContext().automation().active()) {
     QAction* picked = menu.exec(at);
     for (size_t i = 0; i < actions.size(); ++i)
       if (picked && actions[i] == picked && choosable(entries[i])) chosen = static_cast<int>(i);

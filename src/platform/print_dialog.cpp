@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/automation.h"
+#include "platform/context_access.h"
 #include "platform/print_backend.h"
 #include "platform/qt_text.h"
 #include "platform/trace.h"
@@ -37,7 +38,7 @@ QWidget* presentationFrame() {
 // --- the print dialog
 
 std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   const ImagePrintingOptions& images = imagePrinting();
   if (!images.directory.empty()) {
     ImagePrinter::Options o;
@@ -53,7 +54,7 @@ std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
     trace("printdialog -> " + Trace::quote(printer->name()));
     return printer;
   }
-  if (Automation::instance().active()) {
+  if (detail::liveContext().automation().active()) {
     trace("printdialog -> cancelled");
     return nullptr;
   }
@@ -70,12 +71,12 @@ std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
 }
 
 bool printerSetup() {
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
   if (!imagePrinting().directory.empty()) {
     trace("printsetup -> image");
     return true;
   }
-  if (Automation::instance().active()) {
+  if (detail::liveContext().automation().active()) {
     trace("printsetup -> cancelled");
     return false;
   }
@@ -108,14 +109,11 @@ void postCancelClick() {
   e.window = kPrintProgressWindow;
   e.controlId = kPrintCancelButton;
   e.notification = kNotifyClicked;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
 }
 
 void installDelivery() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Automation::instance().addDelivery([](const InputAction& a) {
+  detail::liveContext().automation().addDeliveryOnce(&g_open, [](const InputAction& a) {
     if (a.type != InputAction::Type::Click || a.number != kPrintCancelButton || !g_open)
       return false;
     postCancelClick();
@@ -185,7 +183,7 @@ PrintProgressDialog::~PrintProgressDialog() {
     delete m_impl->window.data();
   }
   // A click that came too late is no one's business any more.
-  EventQueue::instance().processPending();
+  detail::liveContext().events().processPending();
 }
 
 void PrintProgressDialog::show() {

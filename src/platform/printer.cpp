@@ -10,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/font_qt.h"
 #include "platform/trace.h"
 
@@ -17,8 +18,12 @@ namespace mobi::platform {
 
 namespace {
 
-ImagePrintingOptions g_imagePrinting;
-int g_imagePagesWritten = 0;
+// --print-to: where the run's image printers write their pages, and how many they wrote.
+struct ImagePrintingState {
+  ImagePrintingOptions options;
+  int pagesWritten = 0;
+};
+ImagePrintingState& imageState() { return detail::liveContext().table<ImagePrintingState>(); }
 
 Font deviceFont(int dpiX, int dpiY) {
   FontDescription d;
@@ -135,7 +140,7 @@ bool ImagePrinter::sendPage(const PixelImage& page) {
     return true;
   }
   char number[16];
-  std::snprintf(number, sizeof number, "%04d", ++g_imagePagesWritten);
+  std::snprintf(number, sizeof number, "%04d", ++imageState().pagesWritten);
   std::string file = toUtf8(documentName()) + "-" + number + ".png";
   for (char& c : file)
     if (c == '/' || c == '\\') c = '_';
@@ -147,10 +152,9 @@ bool ImagePrinter::sendPage(const PixelImage& page) {
   return ok;
 }
 
-void setImagePrinting(const ImagePrintingOptions& options) { g_imagePrinting = options; }
-const ImagePrintingOptions& imagePrinting() { return g_imagePrinting; }
-int imagePagesWritten() { return g_imagePagesWritten; }
-void resetImagePagesWritten() { g_imagePagesWritten = 0; }
+void setImagePrinting(const ImagePrintingOptions& options) { imageState().options = options; }
+const ImagePrintingOptions& imagePrinting() { return imageState().options; }
+int imagePagesWritten() { return imageState().pagesWritten; }
 
 // --- fonts and angled text
 

@@ -129,7 +129,6 @@ void setImagePrinting(const ImagePrintingOptions& options);
 const ImagePrintingOptions& imagePrinting();
 // The page files written by image printers during the run; the count numbers the files.
 int imagePagesWritten();
-void resetImagePagesWritten();
 
 // The print settings that live from program start to end: the printer chosen in the last print
 // dialog (with its set-up) is offered again by every later dialog.

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/events.h"
 #include "platform/window_registry_qt.h"
 
@@ -42,7 +43,7 @@ bool captureWindowPicture(int number, WindowPicture& out) {
     QElapsedTimer shown;
     shown.start();
     while (handle && !handle->isExposed() && shown.elapsed() < 2000) {
-      EventQueue::instance().processPending();
+      detail::liveContext().events().processPending();
       QThread::msleep(2);
     }
     // What was drawn since the last wait is only in the window's backing image yet; it goes on

@@ -14,6 +14,7 @@
 
 #include "common/cp1252.h"
 #include "common/dospath.h"
+#include "platform/context_access.h"
 #include "platform/program_icon_qt.h"
 #include "platform/staged_file.h"
 #include "platform/trace.h"

@@ -10,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "platform/automation_options.h"
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/dialogs.h"
 #include "platform/trace.h"
@@ -20,19 +21,24 @@ namespace mobi::platform {
 
 namespace {
 
-std::optional<std::string> g_directory;
-int g_number = 0;
-std::function<QImage()> g_picture;
+// Where the run's snapshots go, how many it wrote, and what a snapshot takes a picture of.
+struct SnapshotState {
+  std::optional<std::string> directory;
+  int number = 0;
+  std::function<QImage()> picture;
+};
+SnapshotState& state() { return detail::liveContext().table<SnapshotState>(); }
 
-const std::string& directory() { return g_directory ? *g_directory : snapshotDirectory(); }
+const std::string& directory() {
+  SnapshotState& s = state();
+  return s.directory ? *s.directory : snapshotDirectory();
+}
 
 }  // namespace
 
-void setSnapshotPicture(std::function<QImage()> picture) { g_picture = std::move(picture); }
+void setSnapshotPicture(std::function<QImage()> picture) { state().picture = std::move(picture); }
 
-void setSnapshotDirectory(const std::string& nativeDir) { g_directory = nativeDir; }
-
-void resetSnapshotNumbering() { g_number = 0; }
+void setSnapshotDirectory(const std::string& nativeDir) { state().directory = nativeDir; }
 
 namespace {
 
@@ -42,7 +48,7 @@ std::string savePicture(const QImage& picture) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
   char name[16];
-  std::snprintf(name, sizeof name, "%04d.png", ++g_number);
+  std::snprintf(name, sizeof name, "%04d.png", ++state().number);
   std::string file = dir;
   if (!file.empty() && file.back() != '/') file += '/';
   file += name;
@@ -55,7 +61,7 @@ std::string savePicture(const QImage& picture) {
 
 std::string writeSnapshot() {
   if (directory().empty()) return {};
-  if (g_picture) return savePicture(g_picture());
+  if (SnapshotState& s = state(); s.picture) return savePicture(s.picture());
   const RegisteredWindow* window = registeredWindow(kViewerWindow);
   if (!window || !window->client) window = registeredWindow(kPresentationWindow);
   if (!window || !window->client) return {};
@@ -64,7 +70,7 @@ std::string writeSnapshot() {
 
 std::string writeSnapshotOf(QWidget& widget) {
   if (directory().empty()) return {};
-  if (g_picture) return savePicture(g_picture());
+  if (SnapshotState& s = state(); s.picture) return savePicture(s.picture());
   // The widget draws itself and its children, so controls and the sub-window are in the picture.
   settleControlEntries();
   return savePicture(widget.grab().toImage());

@@ -17,8 +17,6 @@ std::string writeSnapshotOf(QWidget& widget);
 
 // Tests name the directory here; otherwise it is the one given with --snapshot.
 void setSnapshotDirectory(const std::string& nativeDir);
-// Numbering starts again at 0001.
-void resetSnapshotNumbering();
 
 // Makes message boxes write a snapshot before they show. Called when a window opens.
 void installSnapshotHook();

@@ -4,11 +4,6 @@
 
 namespace mobi::platform {
 
-Trace& Trace::instance() {
-  static Trace trace;
-  return trace;
-}
-
 Trace::~Trace() { close(); }
 
 bool Trace::open(const std::string& nativePath) {

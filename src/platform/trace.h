@@ -10,7 +10,10 @@ namespace mobi::platform {
 
 class Trace {
  public:
-  static Trace& instance();
+  Trace() = default;
+  ~Trace();
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
 
   bool open(const std::string& nativePath);
   bool active() const { return m_file != nullptr; }
@@ -22,14 +25,7 @@ class Trace {
   static std::string quote(std::string_view cp1252);
 
  private:
-  Trace() = default;
-  ~Trace();
   std::FILE* m_file = nullptr;
 };
-
-// Shorthand for Trace::instance().line when the trace is active.
-inline void trace(std::string_view text) {
-  if (Trace::instance().active()) Trace::instance().line(text);
-}
 
 }  // namespace mobi::platform

@@ -20,6 +20,7 @@
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/controls_qt.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -48,9 +49,13 @@ struct Entry {
   PixelImage* backing() { return lent ? lent : &image; }
 };
 
+// The run's windows: they go with it, so that no frame outlives the entry it paints from.
+struct EntryTable {
+  ~EntryTable();
+  std::map<int, std::unique_ptr<Entry>> entries;
+};
 std::map<int, std::unique_ptr<Entry>>& entries() {
-  static std::map<int, std::unique_ptr<Entry>> table;
-  return table;
+  return detail::liveContext().table<EntryTable>().entries;
 }
 
 Entry* entryOf(int number) {
@@ -58,7 +63,7 @@ Entry* entryOf(int number) {
   return it == entries().end() ? nullptr : it->second.get();
 }
 
-void post(const Event& e) { EventQueue::instance().post(e); }
+void post(const Event& e) { detail::liveContext().events().post(e); }
 
 int buttonState(Qt::MouseButtons buttons) {
   int state = 0;
@@ -313,6 +318,7 @@ const char* frameName(FrameKind kind) { return kind == FrameKind::Popup ? "popup
 }  // namespace
 
 Size screenSize() {
+  // shared: it only reads the screen, once.
   static Size size = [] {
     if (auto* screen = QGuiApplication::primaryScreen()) {
       QSize s = screen->size();
@@ -333,7 +339,8 @@ bool openWindow(int number, const WindowSpec& spec) {
   }
   installSnapshotHook();
   installWindowDeliveries();
-  if (number == kPresentationWindow) MediaModule::instance().setWindowHost(&windowMediaHost());
+  if (number == kPresentationWindow)
+    detail::liveContext().media().setWindowHost(&windowMediaHost());
   auto owned = std::make_unique<Entry>();
   Entry* entry = owned.get();
   entry->spec = spec;
@@ -377,7 +384,7 @@ bool openWindow(int number, const WindowSpec& spec) {
       frame->activateWindow();
     }
     frame->setFocus();
-    Automation::instance().setKeyWindow(number);
+    detail::liveContext().automation().setKeyWindow(number);
   }
   trace("window " + std::to_string(number) + " open x=" + std::to_string(spec.x) +
         " y=" + std::to_string(spec.y) + " w=" + std::to_string(spec.width) +
@@ -401,11 +408,11 @@ void closeWindow(int number) {
     delete f;
   }
   entries().erase(number);
-  if (Automation::instance().keyWindow() == number) {
+  if (detail::liveContext().automation().keyWindow() == number) {
     int front = windowOpen(kViewerWindow)         ? kViewerWindow
                 : windowOpen(kPresentationWindow) ? kPresentationWindow
                                                   : 0;
-    Automation::instance().setKeyWindow(front);
+    detail::liveContext().automation().setKeyWindow(front);
   }
   trace("window " + std::to_string(number) + " close");
 }
@@ -574,10 +581,14 @@ struct Redraw {
   std::vector<QPointer<PictureControl>> leftPictures;
 };
 
-std::map<int, Redraw>& redraws() {
-  static std::map<int, Redraw> table;
-  return table;
+struct RedrawTable {
+  std::map<int, Redraw> redraws;
+};
+EntryTable::~EntryTable() {
+  for (auto& [number, entry] : entries) delete entry->frame.data();
 }
+
+std::map<int, Redraw>& redraws() { return detail::liveContext().table<RedrawTable>().redraws; }
 
 }  // namespace
 

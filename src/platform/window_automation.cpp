@@ -5,6 +5,7 @@
 
 #include "platform/automation.h"
 #include "platform/canvas_qt.h"
+#include "platform/context_access.h"
 #include "platform/events.h"
 #include "platform/media/media_window_host.h"
 #include "platform/window.h"
@@ -14,7 +15,7 @@ namespace mobi::platform {
 
 namespace {
 
-void post(const Event& e) { EventQueue::instance().post(e); }
+void post(const Event& e) { detail::liveContext().events().post(e); }
 
 // The window a close box or a key reaches: the viewer while it is open, else the presentation.
 int frontWindow() {
@@ -105,13 +106,13 @@ class WindowMediaHost : public MediaWindowHost {
   }
 };
 
+// Tells this delivery apart from the others a run installs once.
+const char kWindowDeliveries = 0;
+
 }  // namespace
 
 void installWindowDeliveries() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Automation::instance().addDelivery(deliver);
+  detail::liveContext().automation().addDeliveryOnce(&kWindowDeliveries, deliver);
 }
 
 MediaWindowHost& windowMediaHost() {

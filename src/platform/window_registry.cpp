@@ -2,14 +2,17 @@
 
 #include <map>
 
+#include "platform/context_access.h"
 #include "platform/window_registry_qt.h"
 
 namespace mobi::platform {
 
 namespace {
+struct WindowTable {
+  std::map<int, RegisteredWindow> windows;
+};
 std::map<int, RegisteredWindow>& windows() {
-  static std::map<int, RegisteredWindow> table;
-  return table;
+  return detail::liveContext().table<WindowTable>().windows;
 }
 }  // namespace
 

@@ -64,11 +64,12 @@ const char* markerOf(int kind) {
   }
 }
 
-void traceCreate(int id, int kind, int x, int y, int w, int h, const std::string& text) {
-  if (!platform::Trace::instance().active()) return;
-  platform::trace("control " + formatInt(id) + " create kind=" + formatInt(kind) +
-                  " x=" + formatInt(x) + " y=" + formatInt(y) + " w=" + formatInt(w) +
-                  " h=" + formatInt(h) + " text=" + platform::Trace::quote(text));
+void traceCreate(platform::Trace& trace, int id, int kind, int x, int y, int w, int h,
+                 const std::string& text) {
+  if (!trace.active()) return;
+  trace.line("control " + formatInt(id) + " create kind=" + formatInt(kind) + " x=" + formatInt(x) +
+             " y=" + formatInt(y) + " w=" + formatInt(w) + " h=" + formatInt(h) +
+             " text=" + platform::Trace::quote(text));
 }
 
 // The editor's window is drawn by the script that makes its controls: what they changed is part
@@ -79,9 +80,9 @@ void markPaintedInEditView(Interpreter& in, int window) {
   // Doing the window system's pending work for each control painted the editor's frame anew
   // every time, and a sheet of many controls took as long to paint as to build.
   if (platform::windowIsLent(window))
-    platform::EventQueue::instance().dropRepaints(window);
+    in.context().events().dropRepaints(window);
   else
-    platform::EventQueue::instance().discardRepaints(window);
+    in.context().events().discardRepaints(window);
 }
 
 void addEntry(Interpreter& in, const Arguments& args) {
@@ -142,7 +143,7 @@ void handleButton(Interpreter& in, const Arguments& args) {
                               static_cast<int16_t>(px + width), static_cast<int16_t>(py + height)};
     tables.mainRange.widen(id);
     if (in.windows().subWindow.isTarget) tables.subRange.widen(id);
-    traceCreate(id, kind, px, py, width, height, decodeText(text));
+    traceCreate(in.context().trace(), id, kind, px, py, width, height, decodeText(text));
     return;
   }
 
@@ -167,9 +168,9 @@ void handleButton(Interpreter& in, const Arguments& args) {
   if (!flags.editView) spec.font = &in.controlState().standardFont();
   spec.disabled = flags.editView;
   if (platform::createControl(controlWindow(in), spec))
-    traceCreate(id, kind, px, py, width, height, spec.text);
+    traceCreate(in.context().trace(), id, kind, px, py, width, height, spec.text);
   markPaintedInEditView(in, controlWindow(in));
-  if (!flags.editView) platform::EventQueue::instance().processPendingNowAndThen();
+  if (!flags.editView) in.context().events().processPendingNowAndThen();
 }
 
 void handleAddList(Interpreter& in, const Arguments& args) { addEntry(in, args); }
@@ -190,10 +191,10 @@ void handleMenuInit(Interpreter& in, const Arguments&) {
   std::vector<platform::MenuEntry> layout =
       platform::menuLayout(texts.data(), static_cast<int>(texts.size()));
   if (!platform::installMenuBar(in.state().currentWindow, layout)) return;
-  if (!platform::Trace::instance().active()) return;
+  if (!in.context().trace().active()) return;
   for (const platform::MenuEntry& e : layout)
-    platform::trace("menu " + formatInt(e.index) + " " + entryKindName(e.kind) + " " +
-                    platform::Trace::quote(e.text));
+    in.context().trace().line("menu " + formatInt(e.index) + " " + entryKindName(e.kind) + " " +
+                              platform::Trace::quote(e.text));
 }
 
 void handleMenuKill(Interpreter& in, const Arguments&) {
@@ -219,11 +220,12 @@ void handleMouseMove(Interpreter& in, const Arguments& args) {
     e.window = kPresentationWindow;
     e.x = p.x;
     e.y = p.y;
-    platform::EventQueue::instance().post(e);
+    in.context().events().post(e);
     ++steps;
     if (in.eventLoop().waitTimed(0.01) || in.state().quitConfirmed) break;
   }
-  platform::trace("mousemove " + formatInt(x) + " " + formatInt(y) + " steps=" + formatInt(steps));
+  in.context().trace().line("mousemove " + formatInt(x) + " " + formatInt(y) +
+                            " steps=" + formatInt(steps));
 }
 
 void handleKillEvent(Interpreter& in, const Arguments&) { in.eventLoop().discardInput(); }

@@ -231,7 +231,7 @@ void handleGrafik(Interpreter& in, const Arguments& args) {
     }
     if (x1 < v.clientWidth || y1 < v.clientHeight) {
       if (platform::drawPictureFile(target(in), path, x1, y1, width, height, in.windows().palette))
-        platform::EventQueue::instance().processPending();
+        in.context().events().processPending();
     }
   } catch (const CommandFailure&) {
   } catch (const std::exception&) {
@@ -253,7 +253,7 @@ void handleGrafikSet(Interpreter& in, const Arguments& args) {
   target(in).drawPicture(picture.image, x, y);
   const int16_t right = add16(x, picture.image.width());
   const int16_t bottom = add16(y, picture.image.height());
-  platform::EventQueue::instance().processPending();
+  in.context().events().processPending();
   in.windows().extendContent(x, y, right, bottom);
 }
 

@@ -45,8 +45,8 @@ void runLauftext(Interpreter& in, const Arguments& args, EffectTarget* target) {
   extendPaintBlock(in, static_cast<double>(in.reader().position()));
   if (!target) return;
   const RunningTextResult result = runRunningText(*target, request);
-  platform::trace("lauftext passes=" + formatInt(request.passes) +
-                  " interrupted=" + (result.interrupted ? "1" : "0"));
+  in.context().trace().line("lauftext passes=" + formatInt(request.passes) +
+                            " interrupted=" + (result.interrupted ? "1" : "0"));
 }
 
 void runAusblenden(Interpreter& in, const Arguments& args, EffectTarget* target) {
@@ -59,7 +59,7 @@ void runAusblenden(Interpreter& in, const Arguments& args, EffectTarget* target)
   request.step = args.nL(4);
   if (!target) return;
   const int64_t steps = runTransition(*target, request);
-  platform::trace("effect " + formatInt(request.effect) + " steps=" + formatInt(steps));
+  in.context().trace().line("effect " + formatInt(request.effect) + " steps=" + formatInt(steps));
 }
 
 }  // namespace effects

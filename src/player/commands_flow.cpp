@@ -16,7 +16,7 @@ void handleReturn(Interpreter& in, const Arguments&) {
 void handleRun(Interpreter& in, const Arguments& args) {
   // Copied: the nested script refills the argument list.
   std::string script = args.s(0);
-  platform::trace("run " + platform::Trace::quote(script));
+  in.context().trace().line("run " + platform::Trace::quote(script));
   in.runScript(script);
 }
 

@@ -32,13 +32,13 @@ void handlePlaySound(Interpreter& in, const Arguments& args) {
     if (!found) return;
     const std::string& path = *found;
     platform::BusyCursor busy;
-    sendMedia("close all");
-    std::string reply = sendMedia("open " + path + " alias sound").text;
+    sendMedia(in.context(), "close all");
+    std::string reply = sendMedia(in.context(), "open " + path + " alias sound").text;
     if (!trimBlanks(reply).empty()) {
-      sendMedia("play sound from 1");
+      sendMedia(in.context(), "play sound from 1");
       return;
     }
-    playSoundFile(path);
+    playSoundFile(in.context(), path);
   } catch (...) {
   }
 }
@@ -51,8 +51,8 @@ double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); 
 
 // Width and height from the answer to "WHERE SOFTVIDEO destination" ("left top width height"):
 // the height after the last blank, the width after the blank before it.
-void askSize(int& width, int& height) {
-  std::string reply = trimmed(sendMedia("WHERE SOFTVIDEO destination").text);
+void askSize(Interpreter& in, int& width, int& height) {
+  std::string reply = trimmed(sendMedia(in.context(), "WHERE SOFTVIDEO destination").text);
   size_t blank = reply.rfind(' ');
   height = toInt16(parseNumber(blank == std::string::npos ? reply : reply.substr(blank + 1)));
   reply = blank == std::string::npos ? std::string() : trimmed(reply.substr(0, blank));
@@ -66,7 +66,7 @@ std::string putCommand(int x, int y, int w, int h) {
 }
 
 void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y, int a, int b) {
-  sendMedia("close all");
+  sendMedia(in.context(), "close all");
   auto found = in.locateOrReport(file);
   if (!found) return;
   const std::string& path = *found;
@@ -74,46 +74,48 @@ void playVideo(Interpreter& in, int mode, const std::string& file, int x, int y,
   std::string reply;
   {
     platform::BusyCursor busy;
-    reply = trimmed(sendMedia("OPEN " + path + " TYPE AVIVIDEO ALIAS SOFTVIDEO").text);
+    reply =
+        trimmed(sendMedia(in.context(), "OPEN " + path + " TYPE AVIVIDEO ALIAS SOFTVIDEO").text);
   }
   if (reply.empty()) {
     in.reportRuntimeError(RuntimeError::VideoSupportMissing);
     return;
   }
-  if (a <= 0 || b <= 0) askSize(a, b);
+  if (a <= 0 || b <= 0) askSize(in, a, b);
   makeMainCurrent(in);
 
   int videoWindow = kPresentationWindow;
   if (mode == 1) {
-    openVideoWindow(path, a, b);
+    openVideoWindow(in.context().trace(), path, a, b);
     videoWindow = kVideoWindow;
     x = y = 0;
   } else {
     a = std::abs(a - x);
     b = std::abs(b - y);
     in.windows().extendContent(x, y, x + a, y + b);
-    createMediaControls(kPresentationWindow, x, y + b, std::max(a, 90) - 3 * kMediaButtonWidth);
+    createMediaControls(in.context().trace(), kPresentationWindow, x, y + b,
+                        std::max(a, 90) - 3 * kMediaButtonWidth);
   }
-  sendMedia("WINDOW SOFTVIDEO HANDLE " + formatInt(videoWindow));
-  sendMedia(putCommand(x, y, a, b));
+  sendMedia(in.context(), "WINDOW SOFTVIDEO HANDLE " + formatInt(videoWindow));
+  sendMedia(in.context(), putCommand(x, y, a, b));
 
-  double length = replyValue(sendMedia("status SOFTVIDEO length"));
+  double length = replyValue(sendMedia(in.context(), "status SOFTVIDEO length"));
   platform::setControlRange(videoWindow, kPositionSlider, 1,
                             static_cast<int>(std::trunc(length)) + 1);
-  sendMedia("PLAY SOFTVIDEO");
+  sendMedia(in.context(), "PLAY SOFTVIDEO");
   MediaLoopOptions loop;
   loop.length = length;
   loop.sliderWindow = videoWindow;
   // A video in its own window stays at its end until the user closes it.
   loop.endsAtEnd = mode != 1;
   runMediaLoop(in, loop);
-  sendMedia("CLOSE SOFTVIDEO");
+  sendMedia(in.context(), "CLOSE SOFTVIDEO");
 
   if (mode == 1) {
     platform::closeWindow(kVideoWindow);
     makeMainCurrent(in);
   } else {
-    destroyMediaControls(kPresentationWindow);
+    destroyMediaControls(in.context().trace(), kPresentationWindow);
   }
 }
 
@@ -131,14 +133,15 @@ void playAnimation(Interpreter& in, int mode, const std::string& file, int x, in
   {
     platform::BusyCursor busy;
     // Whether the driver took the file is not asked: a failed open shows in what follows.
-    sendMedia("OPEN " + path + " TYPE ANIMATION1 ALIAS SOFTVIDEO");
-    sendMedia("WINDOW SOFTVIDEO HANDLE 0");
+    sendMedia(in.context(), "OPEN " + path + " TYPE ANIMATION1 ALIAS SOFTVIDEO");
+    sendMedia(in.context(), "WINDOW SOFTVIDEO HANDLE 0");
   }
-  if (w <= 0 || h <= 0) askSize(w, h);
-  sendMedia(putCommand(x, y, w, h));
-  sendMedia("PLAY SOFTVIDEO");
-  sendMedia("SEEK SOFTVIDEO TO 1");
-  auto driverWindow = static_cast<int64_t>(replyValue(sendMedia("STATUS SOFTVIDEO WINDOW HANDLE")));
+  if (w <= 0 || h <= 0) askSize(in, w, h);
+  sendMedia(in.context(), putCommand(x, y, w, h));
+  sendMedia(in.context(), "PLAY SOFTVIDEO");
+  sendMedia(in.context(), "SEEK SOFTVIDEO TO 1");
+  auto driverWindow =
+      static_cast<int64_t>(replyValue(sendMedia(in.context(), "STATUS SOFTVIDEO WINDOW HANDLE")));
   MediaLoopOptions loop;
   if (driverWindow > 0) {
     makeMainCurrent(in);
@@ -146,20 +149,20 @@ void playAnimation(Interpreter& in, int mode, const std::string& file, int x, in
     platform::Size client = platform::clientSize(kPresentationWindow);
     int left = static_cast<int>(std::trunc(std::min<double>(mouse.x, client.width - 1.2 * w)));
     int top = static_cast<int>(std::trunc(std::min<double>(mouse.y, client.height - 1.2 * h)));
-    platform::MediaModule::instance().moveOwnWindow(driverWindow, left, top, w, h);
+    in.context().media().moveOwnWindow(driverWindow, left, top, w, h);
     loop.driverWindow = driverWindow;
     x = y = 0;
-    sendMedia(putCommand(x, y, w, h));
+    sendMedia(in.context(), putCommand(x, y, w, h));
   } else {
-    createMediaControls(in.state().currentWindow, x, y + h,
+    createMediaControls(in.context().trace(), in.state().currentWindow, x, y + h,
                         std::max(w, 90) - 3 * kMediaButtonWidth);
   }
-  loop.length = replyValue(sendMedia("status SOFTVIDEO length"));
-  sendMedia("PLAY SOFTVIDEO");
+  loop.length = replyValue(sendMedia(in.context(), "status SOFTVIDEO length"));
+  sendMedia(in.context(), "PLAY SOFTVIDEO");
   loop.mouseEnds = true;
   runMediaLoop(in, loop);
   // Controls made for an animation without a window of its own stay where they are.
-  sendMedia("CLOSE SOFTVIDEO");
+  sendMedia(in.context(), "CLOSE SOFTVIDEO");
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void handlePrintText(Interpreter& in, const Arguments& args) {
     platform::beep();
     return;
   }
-  PrintFormContext context{*printer, session.pageCounter, session.fontDescription, &progress, {}};
+  PrintFormContext context{*printer, session.pageCounter, session.fontDescription, &progress,
+                           [&in] { return in.context().events().poll(); }};
   renderPrintForm(context, text);
   printer->endJob();
 }

@@ -30,14 +30,14 @@ void handleExec(Interpreter& in, const Arguments& args) {
   auto found = in.locateOrReport(program);
   if (!found) return;
   program = *found;
-  platform::trace("exec " + platform::Trace::quote(program) + " " +
-                  platform::Trace::quote(parameters));
+  in.context().trace().line("exec " + platform::Trace::quote(program) + " " +
+                            platform::Trace::quote(parameters));
   platform::startProgram(program, parameters);
 }
 
-void handleHilfe(Interpreter&, const Arguments& args) {
+void handleHilfe(Interpreter& in, const Arguments& args) {
   std::string file = args.t(0);
-  platform::trace("help " + platform::Trace::quote(file));
+  in.context().trace().line("help " + platform::Trace::quote(file));
   platform::openHelp(file);
 }
 

@@ -129,7 +129,7 @@ bool EventLoop::handle(const Event& e, bool anyInputEnds) {
 void EventLoop::waitForEvents(bool anyInputEnds) {
   InterpreterState& st = m_in.state();
   if (st.quitConfirmed) return;
-  auto& queue = platform::EventQueue::instance();
+  auto& queue = m_in.context().events();
   prepareScrollRanges(m_in);
   while (!st.quitConfirmed) {
     auto e = queue.wait(std::nullopt);
@@ -140,8 +140,8 @@ void EventLoop::waitForEvents(bool anyInputEnds) {
 
 bool EventLoop::waitTimed(double seconds) {
   InterpreterState& st = m_in.state();
-  auto& queue = platform::EventQueue::instance();
-  auto& clock = platform::Clock::instance();
+  auto& queue = m_in.context().events();
+  auto& clock = m_in.context().clock();
   // Huge waits are bounded so that the deadline stays representable; a wait of 2.5 ms lasts
   // until 3 ms have passed, as the tick count counts whole milliseconds.
   double ms = std::min(std::ceil(seconds * 1000.0), 1e15);
@@ -158,6 +158,6 @@ bool EventLoop::waitTimed(double seconds) {
   return true;
 }
 
-void EventLoop::discardInput() { platform::EventQueue::instance().discardAll(); }
+void EventLoop::discardInput() { m_in.context().events().discardAll(); }
 
 }  // namespace mobi::player

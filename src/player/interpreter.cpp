@@ -32,7 +32,8 @@ const char* openFailureReason(ScriptReader::OpenResult result) {
 
 }  // namespace
 
-Interpreter::Interpreter() : m_eventLoop(*this) {}
+Interpreter::Interpreter(platform::PlatformContext& context)
+    : m_context(context), m_eventLoop(*this) {}
 
 void Interpreter::resetForRun() {
   m_reader.closeAll();
@@ -79,8 +80,7 @@ void Interpreter::runLevel() {
     // run at a wait. Every loop goes back in the script (a jump, a RETURN()), and there it is
     // checked, so that even a loop of slow lines ends soon; long straight runs now and then.
     const bool wentBack = m_reader.position() <= before;
-    if ((wentBack || (++lines & 0xFFF) == 0) &&
-        platform::EventQueue::instance().timeLimitPassedWhileRunning())
+    if ((wentBack || (++lines & 0xFFF) == 0) && m_context.events().timeLimitPassedWhileRunning())
       m_state.quitConfirmed = true;
   }
 }
@@ -137,9 +137,9 @@ bool Interpreter::gotoLabel(std::string_view label) {
   if (!m_flags.standalone || label.empty() || m_reader.empty()) return false;
   m_state.returnMark = noted;
   std::string text(label);
-  auto traceJump = [&text](const char* outcome) {
-    if (platform::Trace::instance().active())
-      platform::trace("jump " + platform::Trace::quote(text) + " " + outcome);
+  auto traceJump = [this, &text](const char* outcome) {
+    if (m_context.trace().active())
+      m_context.trace().line("jump " + platform::Trace::quote(text) + " " + outcome);
   };
   // An offset of the index counts only where it leads to its label; otherwise the scan decides.
   if (auto offset = m_index.findLabelIn(text, m_reader.currentBytes())) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform_context.h"
 #include "platform/window_numbers.h"
 #include "player/argument_list.h"
 #include "player/control_state.h"
@@ -50,7 +51,10 @@ struct InterpreterState {
 
 class Interpreter {
  public:
-  Interpreter();
+  // The interpreter runs on the services of the program's context.
+  explicit Interpreter(platform::PlatformContext& context);
+
+  platform::PlatformContext& context() { return m_context; }
 
   RunFlags& flags() { return m_flags; }
   InterpreterState& state() { return m_state; }
@@ -96,6 +100,7 @@ class Interpreter {
  private:
   void runLevel();
 
+  platform::PlatformContext& m_context;
   RunFlags m_flags;
   InterpreterState m_state;
   RunTables m_tables;

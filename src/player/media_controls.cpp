@@ -9,16 +9,16 @@ namespace mobi::player {
 
 namespace {
 
-void traceCreate(int id, const char* kind, const platform::ControlSpec& s) {
-  if (!platform::Trace::instance().active()) return;
-  platform::trace("control " + formatInt(id) + " create kind=" + kind + " x=" + formatInt(s.x) +
-                  " y=" + formatInt(s.y) + " w=" + formatInt(s.width) +
-                  " h=" + formatInt(s.height) + " text=" + platform::Trace::quote(s.text));
+void traceCreate(platform::Trace& trace, int id, const char* kind, const platform::ControlSpec& s) {
+  if (!trace.active()) return;
+  trace.line("control " + formatInt(id) + " create kind=" + kind + " x=" + formatInt(s.x) +
+             " y=" + formatInt(s.y) + " w=" + formatInt(s.width) + " h=" + formatInt(s.height) +
+             " text=" + platform::Trace::quote(s.text));
 }
 
 }  // namespace
 
-void createMediaControls(int window, int x, int y, int sliderWidth) {
+void createMediaControls(platform::Trace& trace, int window, int x, int y, int sliderWidth) {
   const auto& pictures = buttonPictures();
   const int pairs[] = {kRunPair, kPausePair, kStopPair};
   for (int i = 0; i < 3; ++i) {
@@ -34,7 +34,7 @@ void createMediaControls(int window, int x, int y, int sliderWidth) {
     spec.text = formatInt(pair.normal) + "," + formatInt(pair.selected);
     spec.pictureUp = pair.normal;
     spec.pictureDown = pair.selected;
-    if (platform::createControl(window, spec)) traceCreate(spec.id, "3", spec);
+    if (platform::createControl(window, spec)) traceCreate(trace, spec.id, "3", spec);
   }
   platform::ControlSpec slider;
   slider.kind = platform::ControlKind::ScrollBar;
@@ -43,14 +43,14 @@ void createMediaControls(int window, int x, int y, int sliderWidth) {
   slider.y = y;
   slider.width = sliderWidth;
   slider.height = kMediaControlHeight;
-  if (platform::createControl(window, slider)) traceCreate(slider.id, "slider", slider);
+  if (platform::createControl(window, slider)) traceCreate(trace, slider.id, "slider", slider);
 }
 
-void destroyMediaControls(int window) {
+void destroyMediaControls(platform::Trace& trace, int window) {
   for (int id = kPlayButton; id <= kPositionSlider; ++id) {
     if (!platform::controlExists(window, id)) continue;
     platform::destroyControl(window, id);
-    platform::trace("control " + formatInt(id) + " destroy");
+    trace.line("control " + formatInt(id) + " destroy");
   }
 }
 

@@ -3,6 +3,8 @@
 // each, side by side) and the position slider 9994, a horizontal scroll bar to their right, all
 // one row 22 pixels high. A video or an animation gets one below its picture.
 
+#include "platform/trace.h"
+
 namespace mobi::player {
 
 inline constexpr int kPlayButton = 9991;
@@ -14,7 +16,7 @@ inline constexpr int kMediaControlHeight = 22;
 
 // Creates the set in the window's client area with its top left corner at (x, y); the slider
 // starts at x + 72 and is sliderWidth wide.
-void createMediaControls(int window, int x, int y, int sliderWidth);
-void destroyMediaControls(int window);
+void createMediaControls(platform::Trace& trace, int window, int x, int y, int sliderWidth);
+void destroyMediaControls(platform::Trace& trace, int window);
 
 }  // namespace mobi::player

@@ -10,21 +10,26 @@ namespace mobi::player {
 
 namespace {
 
-platform::MediaModule& service() {
-  static platform::MediaModule& s = []() -> platform::MediaModule& {
-    auto& instance = platform::MediaModule::instance();
-    instance.setErrorReporter([](const std::string& text) {
+platform::MediaModule& service(platform::PlatformContext& context) {
+  platform::MediaModule& media = context.media();
+  if (!media.hasErrorReporter())
+    media.setErrorReporter([](const std::string& text) {
       platform::messageBox(platform::kIconExclamation, text, 1, " &OK ");
     });
-    return instance;
-  }();
-  return s;
+  return media;
 }
 
-void traceCommand(std::string_view command, const platform::MediaResult& r) {
-  if (!platform::Trace::instance().active()) return;
+// The last position each device answered during the run.
+struct TracedPositions {
+  std::map<std::string, std::string> last;
+};
+
+void traceCommand(platform::PlatformContext& context, std::string_view command,
+                  const platform::MediaResult& r) {
+  platform::Trace& trace = context.trace();
+  if (!trace.active()) return;
   // A media loop asks for the position again and again; only a changed answer is news.
-  static std::map<std::string, std::string> lastPosition;
+  std::map<std::string, std::string>& lastPosition = context.table<TracedPositions>().last;
   std::string upper = upperCase(command);
   // A device opened anew starts a new story: its first position is news again.
   if (upper.rfind("OPEN ", 0) == 0) lastPosition.clear();
@@ -34,30 +39,31 @@ void traceCommand(std::string_view command, const platform::MediaResult& r) {
     if (it != lastPosition.end() && it->second == r.text) return;
     lastPosition[key] = r.text;
   }
-  platform::trace("media " + platform::Trace::quote(command) + " -> " + std::to_string(r.code) +
-                  " " + platform::Trace::quote(r.text));
+  trace.line("media " + platform::Trace::quote(command) + " -> " + std::to_string(r.code) + " " +
+             platform::Trace::quote(r.text));
 }
 
 }  // namespace
 
-platform::MediaResult sendMedia(std::string_view command) {
-  platform::MediaResult r = service().sendCommand(command);
+platform::MediaResult sendMedia(platform::PlatformContext& context, std::string_view command) {
+  platform::MediaResult r = service(context).sendCommand(command);
   if (!r.ok()) r.text.clear();
-  traceCommand(command, r);
+  traceCommand(context, command, r);
   return r;
 }
 
-bool playSoundFile(std::string_view path) {
+bool playSoundFile(platform::PlatformContext& context, std::string_view path) {
   // The trace says what was heard: a sound played to its end, or a file refused here too.
-  bool played = service().playSoundFile(path, platform::kSoundSync);
-  platform::trace(std::string(played ? "sound " : "sound refused ") + platform::Trace::quote(path));
+  bool played = service(context).playSoundFile(path, platform::kSoundSync);
+  context.trace().line(std::string(played ? "sound " : "sound refused ") +
+                       platform::Trace::quote(path));
   return played;
 }
 
-void closeAllMedia() {
-  uint32_t code = service().executeCommand("CLOSE ALL");
-  if (platform::Trace::instance().active())
-    platform::trace("media \"CLOSE ALL\" -> " + std::to_string(code) + " \"\"");
+void closeAllMedia(platform::PlatformContext& context) {
+  uint32_t code = service(context).executeCommand("CLOSE ALL");
+  if (context.trace().active())
+    context.trace().line("media \"CLOSE ALL\" -> " + std::to_string(code) + " \"\"");
 }
 
 }  // namespace mobi::player

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "platform/media_module.h"
+#include "platform/platform_context.h"
 
 namespace mobi::player {
 
-platform::MediaResult sendMedia(std::string_view command);
+platform::MediaResult sendMedia(platform::PlatformContext& context, std::string_view command);
 // Plays a wave file and returns when it has finished.
-bool playSoundFile(std::string_view path);
+bool playSoundFile(platform::PlatformContext& context, std::string_view path);
 // "CLOSE ALL" through the executing variant, which shows its own failure.
-void closeAllMedia();
+void closeAllMedia(platform::PlatformContext& context);
 
 }  // namespace mobi::player

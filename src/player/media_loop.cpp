@@ -29,16 +29,16 @@ double replyValue(const platform::MediaResult& r) { return parseNumber(r.text); 
 // loop polled the queue and the device by turns without a pause; waiting here for whichever
 // comes first keeps their order and leaves the processor alone. A device that plays nothing has
 // nothing due: the loop then waits for the user.
-std::optional<Event> waitForFrameOrEvent() {
-  auto& queue = platform::EventQueue::instance();
-  auto& media = platform::MediaModule::instance();
+std::optional<Event> waitForFrameOrEvent(platform::PlatformContext& context) {
+  auto& queue = context.events();
+  auto& media = context.media();
   int ms = media.msUntilNextFrame();
   std::optional<Event> e;
   if (ms < 0) {
     e = queue.wait(std::nullopt);
   } else {
     // At least a millisecond, so that virtual time moves on however often a frame is due.
-    e = queue.wait(platform::Clock::instance().nowMs() + std::max(ms, 1));
+    e = queue.wait(context.clock().nowMs() + std::max(ms, 1));
   }
   media.pump();
   return e;
@@ -47,7 +47,7 @@ std::optional<Event> waitForFrameOrEvent() {
 }  // namespace
 
 void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
-  auto& media = platform::MediaModule::instance();
+  auto& media = in.context().media();
   if (o.driverWindow) media.raiseOwnWindow(o.driverWindow);
   bool paused = false;
   std::optional<double> last;
@@ -55,8 +55,8 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
   std::optional<Event> held;
   for (;;) {
     std::optional<Event> e =
-        held ? std::exchange(held, std::nullopt) : platform::EventQueue::instance().poll();
-    double position = replyValue(sendMedia("status SOFTVIDEO position"));
+        held ? std::exchange(held, std::nullopt) : in.context().events().poll();
+    double position = replyValue(sendMedia(in.context(), "status SOFTVIDEO position"));
     if (!last || position != *last) {
       last = position;
       if (o.sliderWindow)
@@ -78,22 +78,22 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
           if (e->notification != platform::kNotifyClicked) break;
           if (e->controlId == kPlayButton) {
             if (paused) {
-              sendMedia("PLAY SOFTVIDEO");
+              sendMedia(in.context(), "PLAY SOFTVIDEO");
             } else {
-              sendMedia("STOP SOFTVIDEO");
-              sendMedia("PLAY SOFTVIDEO FROM 1");
+              sendMedia(in.context(), "STOP SOFTVIDEO");
+              sendMedia(in.context(), "PLAY SOFTVIDEO FROM 1");
             }
             paused = false;
           } else if (e->controlId == kPauseButton) {
             if (paused) {
               paused = false;
-              sendMedia("PLAY SOFTVIDEO");
+              sendMedia(in.context(), "PLAY SOFTVIDEO");
             } else {
               paused = true;
-              sendMedia("PAUSE SOFTVIDEO");
+              sendMedia(in.context(), "PAUSE SOFTVIDEO");
             }
           } else if (e->controlId == kStopButton) {
-            sendMedia("STOP SOFTVIDEO");
+            sendMedia(in.context(), "STOP SOFTVIDEO");
             paused = false;
           }
           break;
@@ -109,7 +109,8 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
           }
           if (target != *last) {
             target = std::max(std::min(target, o.length), 0.0);
-            sendMedia("SEEK SOFTVIDEO TO " + formatInt(static_cast<long long>(target)));
+            sendMedia(in.context(),
+                      "SEEK SOFTVIDEO TO " + formatInt(static_cast<long long>(target)));
             // Play goes on from here.
             paused = true;
           }
@@ -122,7 +123,7 @@ void runMediaLoop(Interpreter& in, const MediaLoopOptions& o) {
         (platform::mouseButtonsDown() || (e && e->kind == EventKind::MouseDown && e->buttons)))
       return;
     if (o.endsAtEnd && position == o.length && !paused) return;
-    if (!e) held = waitForFrameOrEvent();
+    if (!e) held = waitForFrameOrEvent(in.context());
   }
 }
 

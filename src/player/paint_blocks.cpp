@@ -55,7 +55,7 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   reader.seek(static_cast<int64_t>(block->start));
   if (asRepaint) {
     st.repainting = true;
-    platform::trace("repaint " + std::to_string(window));
+    in.context().trace().line("repaint " + std::to_string(window));
   }
   st.currentWindow = window;
   // The window is made current: its client size is taken again, which a menu bar may have
@@ -63,7 +63,7 @@ void replayPaintBlock(Interpreter& in, int window, bool asRepaint) {
   const platform::Size client = platform::clientSize(window);
   w.clientWidth = client.width;
   w.clientHeight = client.height;
-  settleMessages();
+  settleMessages(in);
   std::string line;
   while (!reader.empty() && !reader.atEnd() && !st.stopLine && reader.position() < block->end) {
     reader.readLine(line);

@@ -30,7 +30,7 @@ void drawStretched(const platform::PixelImage& picture) {
 }  // namespace
 
 void showPictureViewer(Interpreter& in, const std::string& path) {
-  auto& queue = platform::EventQueue::instance();
+  auto& queue = in.context().events();
   // The viewer opens once the mouse buttons are released, so that the click that asked for it
   // does not reach it.
   while (platform::mouseButtonsDown() && !queue.timeLimitPassedWhileRunning())

@@ -21,8 +21,8 @@ std::string onlyScriptOfCurrentDirectory() {
 
 }  // namespace
 
-int playerMain(const std::string& commandLine) {
-  Interpreter interpreter;
+int playerMain(platform::PlatformContext& context, const std::string& commandLine) {
+  Interpreter interpreter(context);
   interpreter.flags() = RunFlags{};  // standalone, asking before quitting
   buttonPictures();                  // the play, pause and stop faces, made once
 
@@ -37,7 +37,7 @@ int playerMain(const std::string& commandLine) {
                                 "Pr\xE4sentation \xF6"
                                 "ffnen");
 
-  platform::trace("start " + platform::Trace::quote(name));
+  context.trace().line("start " + platform::Trace::quote(name));
   if (!runPresentation(interpreter, name) && !name.empty()) {
     // Beyond the beep of the failed start, the user learns which file and why.
     platform::messageBox(platform::kIconStop,
@@ -47,7 +47,7 @@ int playerMain(const std::string& commandLine) {
                              interpreter.openFailure(),
                          1, " &OK ");
   }
-  platform::MediaModule::instance().shutdown();
+  context.media().shutdown();
   return 0;
 }
 

@@ -47,7 +47,7 @@ void Interpreter::closePresentation() {
   if (m_state.mediaUsed) {
     // Once is enough: the devices are gone afterwards.
     m_state.mediaUsed = false;
-    closeAllMedia();
+    closeAllMedia(m_context);
   }
 }
 

@@ -72,8 +72,8 @@ platform::WindowSpec presentationWindowSpec(const WindowProperties& p, platform:
   return spec;
 }
 
-void settleMessages() {
-  auto& queue = platform::EventQueue::instance();
+void settleMessages(Interpreter& in) {
+  auto& queue = in.context().events();
   for (int i = 0; i < kSettlePolls; ++i) queue.processPending();
 }
 
@@ -95,11 +95,11 @@ void resetWindow(Interpreter& in) {
   RunTables& t = in.tables();
   destroySubWindow(w);
   if (w.mainWindow()) platform::destroyChildControls(w.mainWindow());
-  settleMessages();
+  settleMessages(in);
   st.offsetX = 0;
   st.offsetY = 0;
   makeMainCurrent(in);
-  settleMessages();
+  settleMessages(in);
   for (int id = std::max(0, t.mainRange.low); id <= t.mainRange.high && id < kControlIds; ++id)
     t.actionField(id) = {};
   t.mainRange = {};
@@ -136,12 +136,12 @@ void beginPresentation(Interpreter& in) {
   closePresentationWindows(in);
   WindowProperties props = readProperties(st.properties);
   platform::WindowSpec spec = presentationWindowSpec(props, platform::screenSize());
-  settleMessages();
+  settleMessages(in);
   platform::openWindow(platform::kPresentationWindow, spec);
   w.scrollBars = props.scrollBars;
   w.bindMain(platform::kPresentationWindow);
   resetWindow(in);
-  platform::EventQueue::instance().discardAll();
+  in.context().events().discardAll();
   recordPaintStart(in, platform::kPresentationWindow);
 }
 

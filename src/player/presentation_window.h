@@ -31,7 +31,7 @@ platform::WindowSpec presentationWindowSpec(const WindowProperties& properties,
 
 // Lets the window system deliver what is pending until a few rounds find nothing more, as the
 // old polling loops did before and after windows were made or cleared.
-void settleMessages();
+void settleMessages(Interpreter& in);
 
 // BEGINN(): in a presentation run opens window 30 from the property line, clears it and starts
 // its paint block; in the edit view selects the editor's window instead.

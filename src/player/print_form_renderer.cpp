@@ -91,7 +91,7 @@ class Renderer {
 
   std::optional<platform::Event> poll() {
     if (m_context.poll) return m_context.poll();
-    return platform::EventQueue::instance().poll();
+    return std::nullopt;
   }
   void pollForCancel() {
     if (auto e = poll(); e && platform::isPrintCancelClick(*e)) m_cancelled = true;

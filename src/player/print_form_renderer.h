@@ -40,7 +40,7 @@ struct PrintFormContext {
   int32_t& pageCounter;
   PrintFontDescription& fontDescription;
   platform::PrintProgressDialog* progress = nullptr;
-  // Takes one pending event without waiting; the event queue's poll unless a test says otherwise.
+  // Takes one pending event without waiting (the run's event queue); none when not given.
   std::function<std::optional<platform::Event>()> poll;
 };
 

@@ -29,10 +29,10 @@ bool openSubWindow(Interpreter& in) {
     spec.scrollBars = true;
     spec.parent = w.mainWindow() ? w.mainWindow() : platform::kPresentationWindow;
     sub.isOpen = platform::openWindow(platform::kSubWindow, spec);
-    settleMessages();
+    settleMessages(in);
   } else {
     platform::destroyChildControls(platform::kSubWindow);
-    settleMessages();
+    settleMessages(in);
     w.dropSub();
     platform::setWindowVisible(platform::kSubWindow, true);
   }
@@ -76,7 +76,7 @@ void refreshSubWindow(Interpreter& in) {
   // A label that cannot be found would leave sub-window mode on and run the script from here
   // on as if it were the sub-window's lines; only a successful jump runs lines.
   bool jumped = openSubWindow(in);
-  settleMessages();
+  settleMessages(in);
   if (jumped) {
     ScriptReader& reader = in.reader();
     std::string line;

@@ -11,7 +11,7 @@
 
 namespace mobi::player {
 
-void openVideoWindow(const std::string& path, int width, int height) {
+void openVideoWindow(platform::Trace& trace, const std::string& path, int width, int height) {
   const int main = platform::kPresentationWindow;
   platform::Size client = platform::clientSize(main);
   platform::Point mouse = platform::clientToScreen(main, platform::pointerPosition(main));
@@ -27,7 +27,7 @@ void openVideoWindow(const std::string& path, int width, int height) {
   spec.height = height + kVideoWindowExtra;
   platform::openWindow(kVideoWindow, spec);
   platform::Size inner = platform::clientSize(kVideoWindow);
-  createMediaControls(kVideoWindow, 0, inner.height - kMediaControlHeight,
+  createMediaControls(trace, kVideoWindow, 0, inner.height - kMediaControlHeight,
                       inner.width - 3 * kMediaButtonWidth);
 }
 

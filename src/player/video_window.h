@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/trace.h"
 #include "platform/window_numbers.h"
 
 namespace mobi::player {
@@ -15,6 +16,6 @@ inline constexpr int kVideoWindowExtra = 42;
 
 // Opens window 29 for a video of width x height and puts the media control set into it. The
 // title is the file name part of path.
-void openVideoWindow(const std::string& path, int width, int height);
+void openVideoWindow(platform::Trace& trace, const std::string& path, int width, int height);
 
 }  // namespace mobi::player

@@ -37,9 +37,9 @@ int64_t stepped(int64_t position, ScrollAction action, int line, int page, int t
   return position;
 }
 
-void traceScroll(int window, int x, int y) {
-  platform::trace("scroll " + std::to_string(window) + " x=" + std::to_string(x) +
-                  " y=" + std::to_string(y));
+void traceScroll(Interpreter& in, int window, int x, int y) {
+  in.context().trace().line("scroll " + std::to_string(window) + " x=" + std::to_string(x) +
+                            " y=" + std::to_string(y));
 }
 
 void scrollPresentation(Interpreter& in, const platform::Event& e) {
@@ -60,7 +60,7 @@ void scrollPresentation(Interpreter& in, const platform::Event& e) {
   }
   platform::setScrollPosition(platform::kPresentationWindow, true, -st.offsetY);
   platform::setScrollPosition(platform::kPresentationWindow, false, st.offsetX);
-  traceScroll(platform::kPresentationWindow, st.offsetX, st.offsetY);
+  traceScroll(in, platform::kPresentationWindow, st.offsetX, st.offsetY);
   platform::Canvas& c = w.main();
   c.setClip({0, 0, w.clientWidth, w.clientHeight});
   c.setOrigin(-st.offsetX, st.offsetY);
@@ -83,7 +83,7 @@ void scrollSubWindow(Interpreter& in, const platform::Event& e) {
   }
   platform::setScrollPosition(platform::kSubWindow, true, -sub.scrollY);
   platform::setScrollPosition(platform::kSubWindow, false, sub.scrollX);
-  traceScroll(platform::kSubWindow, sub.scrollX, sub.scrollY);
+  traceScroll(in, platform::kSubWindow, sub.scrollX, sub.scrollY);
   w.replaying = true;
   refreshSubWindow(in);
   w.replaying = false;
@@ -95,7 +95,7 @@ void handleRepaintRequest(Interpreter& in, int window) {
   WindowState& w = in.windows();
   if (window == platform::kSubWindow) {
     if (w.replaying || !w.subWindow.isOpen) return;
-    platform::trace("repaint " + std::to_string(window));
+    in.context().trace().line("repaint " + std::to_string(window));
     w.replaying = true;
     refreshSubWindow(in);
     w.replaying = false;

@@ -23,6 +23,7 @@
 #include "platform/trace.h"
 #include "support/old_formats.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 using namespace mobi::install;
@@ -65,19 +66,15 @@ class Installation : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", (tmp.path() / "config").c_str(), 1);
     fs::create_directories(tmp.path() / "c" / "WINDOWS");
     DriveTable::current().map('C', tmp.path() / "c");
-    platform::Clock::instance().setVirtual(true);
+    mobi::test::context().clock().setVirtual(true);
     platform::setBeforeMessageBoxHook(nextDisk);
     g_disks.clear();
     g_disk = 0;
     answer("");
   }
   void TearDown() override {
-    platform::setBeforeMessageBoxHook(nullptr);
-    platform::Automation::instance().setActive(false);
-    platform::Clock::instance().setVirtual(false);
     DriveTable::current().map('C', "/");
     DriveTable::current().unmap('A');
-    platform::Trace::instance().close();
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
   }
@@ -85,8 +82,8 @@ class Installation : public ::testing::Test {
   // The answers to the message boxes, one "answer <n>" a line.
   void answer(const std::string& input) {
     std::string error;
-    platform::Automation::instance().setActive(true);
-    ASSERT_TRUE(platform::Automation::instance().parse(input, error)) << error;
+    mobi::test::context().automation().setActive(true);
+    ASSERT_TRUE(mobi::test::context().automation().parse(input, error)) << error;
   }
 
   // Writes diskette n (from 1) with its files; the first one goes into drive A:.
@@ -102,11 +99,11 @@ class Installation : public ::testing::Test {
 
   Lines install(const std::string& field) {
     std::string tracePath = (tmp.path() / "trace.txt").string();
-    platform::Trace::instance().open(tracePath);
+    mobi::test::context().trace().open(tracePath);
     view = std::make_unique<FakeView>(field);
     state.sourceDirectory = "A:\\";
-    runInstall(state, *view);
-    platform::Trace::instance().close();
+    runInstall(mobi::test::context(), state, *view);
+    mobi::test::context().trace().close();
     Lines lines;
     std::ifstream in(tracePath);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -341,9 +338,9 @@ TEST_F(Installation, WithoutAProgramGroupServiceItWaitsFiveSecondsAndSucceeds) {
   std::ofstream(tmp.path() / "keine-daten") << "";
   setenv("XDG_DATA_HOME", (tmp.path() / "keine-daten").c_str(), 1);
   disk(1, {{"FERTIG.TXT", "FERTIG\r\n"}});
-  int64_t before = platform::Clock::instance().nowMs();
+  int64_t before = mobi::test::context().clock().nowMs();
   Lines trace = install("C:\\WINDOWS\\KURS");
-  EXPECT_GE(platform::Clock::instance().nowMs() - before, 5000);
+  EXPECT_GE(mobi::test::context().clock().nowMs() - before, 5000);
   EXPECT_EQ(matching(trace, "dde "), Lines{"dde \"initiate PROGMAN\" -> none"});
   EXPECT_TRUE(matching(trace, "desktop ").empty());
   EXPECT_EQ(trace.back(), kSuccess);

@@ -5,6 +5,7 @@
 
 #include "packager/preflight.h"
 #include "packager_fixture.h"
+#include "support/test_context.h"
 
 using mobi::packager::fitsShortName;
 using mobi::packager::LinkRecord;
@@ -23,7 +24,7 @@ TEST(Preflight, NothingFoundInASoundProject) {
   in.projectList = list;
   in.script = script;
   in.projectName = "KURS";
-  EXPECT_EQ(runPreflight(in), std::vector<std::string>{});
+  EXPECT_EQ(runPreflight(mobi::test::context().media(), in), std::vector<std::string>{});
 }
 
 TEST(Preflight, FindsWhatWouldBreak) {
@@ -47,7 +48,7 @@ TEST(Preflight, FindsWhatWouldBreak) {
               LinkRecord{3, dir.str() + "/c/ORDNER.WAV", "ORDNER.WAV"},
               LinkRecord{6, dir.str() + "/weg/LANGER_NAME.HLP", "LANGER_NAME.HLP"}};
   in.projectName = "KURS";
-  std::vector<std::string> found = runPreflight(in);
+  std::vector<std::string> found = runPreflight(mobi::test::context().media(), in);
   auto has = [&](const std::string& part) {
     for (const std::string& line : found)
       if (line.find(part) != std::string::npos) return true;

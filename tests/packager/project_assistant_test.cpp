@@ -9,6 +9,7 @@
 #include "packager/ui/project_assistant.h"
 #include "packager_fixture.h"
 #include "support/dialog_play.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::vector<std::string> play(mobi::test::PackageFixture& f, const std::string& 
                               int& result) {
   return mobi::test::playDialogs(input, [&] {
     mobi::packager::AssistantSetup setup{f.places, false};
-    result = mobi::packager::runProjectAssistant(nullptr, f.model, setup);
+    result = mobi::packager::runProjectAssistant(mobi::test::context(), nullptr, f.model, setup);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/automation.h"
 #include "platform/choosers.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -11,8 +12,8 @@ namespace {
 
 void play(const char* input) {
   std::string error;
-  ASSERT_TRUE(Automation::instance().parse(input, error)) << error;
-  Automation::instance().setActive(true);
+  ASSERT_TRUE(mobi::test::context().automation().parse(input, error)) << error;
+  mobi::test::context().automation().setActive(true);
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ TEST(Choosers, ColourTakesTheAnswerAndKeepsTheGivenColourWhenCancelled) {
   for (const Case& c : cases) {
     play(c.input);
     EXPECT_EQ(chooseColour(4210752), c.want) << c.input;
-    Automation::instance().setActive(false);
+    mobi::test::context().automation().setActive(false);
   }
 }
 
@@ -40,7 +41,7 @@ TEST(Choosers, FontTakesTheAnswerWithItsColour) {
   EXPECT_EQ(font.colour, 255u);
   EXPECT_FALSE(chooseFont(font));
   EXPECT_EQ(fontDescription(font), "Courier New,-20,0,700,1,0");
-  Automation::instance().setActive(false);
+  mobi::test::context().automation().setActive(false);
   // Garbage numbers read as 0, as a font text's do.
   EXPECT_EQ(fontDescription(fontFromDescription("Arial,x,,400", 0)), "Arial,0,0,400,0,0");
 }

@@ -28,6 +28,7 @@
 #include "platform/trace.h"
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -49,15 +50,13 @@ class ControlsTest : public ::testing::Test {
     registerWindow(kPresentationWindow, {&m_main, &m_main, nullptr});
     registerWindow(kSubWindow, {m_sub, m_sub, nullptr});
     QApplication::setActiveWindow(&m_main);
-    EventQueue::instance().discardAll();
+    mobi::test::context().events().discardAll();
   }
   void TearDown() override {
     destroyControls(kPresentationWindow);
     destroyControls(kSubWindow);
     unregisterWindow(kPresentationWindow);
     unregisterWindow(kSubWindow);
-    Automation::instance().setActive(false);
-    EventQueue::instance().discardAll();
   }
 
   static ControlSpec spec(ControlKind kind, int id, const std::string& text = "", int x = 10,
@@ -77,17 +76,18 @@ class ControlsTest : public ::testing::Test {
   static std::vector<Event> records() {
     std::vector<Event> out;
     QApplication::processEvents();
-    while (auto e = EventQueue::instance().poll()) out.push_back(*e);
+    while (auto e = mobi::test::context().events().poll()) out.push_back(*e);
     return out;
   }
 
   // Plays input lines through the automation deliveries, one after another.
   static void play(const std::string& input) {
     std::string error;
-    ASSERT_TRUE(Automation::instance().parse(input, error)) << error;
-    Automation::instance().setActive(true);
-    while (Automation::instance().next()) Automation::instance().deliverNext();
-    Automation::instance().setActive(false);
+    ASSERT_TRUE(mobi::test::context().automation().parse(input, error)) << error;
+    mobi::test::context().automation().setActive(true);
+    while (mobi::test::context().automation().next())
+      mobi::test::context().automation().deliverNext();
+    mobi::test::context().automation().setActive(false);
   }
 
   QWidget m_main;
@@ -321,7 +321,7 @@ TEST_F(ControlsTest, SelectOnAComboBoxDeliversFocusOpeningAndChoiceOneAtATime) {
   std::vector<std::pair<int, int>> seen;  // notification, selection when it was taken
   for (int pump = 0; pump < 10; ++pump) {
     QApplication::processEvents();
-    if (auto e = EventQueue::instance().poll())
+    if (auto e = mobi::test::context().events().poll())
       seen.push_back({e->notification, controlSelection(kPresentationWindow, 5)});
   }
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{
@@ -339,9 +339,9 @@ TEST_F(ControlsTest, AutomationFindsOnlyWhatExists) {
 
   // Unknown ids and entries are ignored; a greyed box takes the click and stays as it was.
   std::string trace = (std::filesystem::temp_directory_path() / "mobi-controls-trace.txt").string();
-  ASSERT_TRUE(Trace::instance().open(trace));
+  ASSERT_TRUE(mobi::test::context().trace().open(trace));
   play("click 77\nselect 3 2\nselect 3 1\nclick 4\nmenu 3\n");
-  Trace::instance().close();
+  mobi::test::context().trace().close();
   std::ifstream in(trace);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);

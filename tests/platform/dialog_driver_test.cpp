@@ -25,6 +25,7 @@
 #include "platform/trace.h"
 #include "support/dialog_play.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -186,7 +187,7 @@ TEST(DialogDriver, AGridIsEditedInPlaceAndTracedRowByRow) {
 TEST(DialogDriver, ADriveMappedWhileABoxWaitsTakesEffectBeforeItsAnswer) {
   mobi::test::TempDir disk;
   std::string error;
-  Automation& automation = Automation::instance();
+  Automation& automation = mobi::test::context().automation();
   ASSERT_TRUE(automation.parse("drive A \"" + disk.str() + "\"\nanswer 2\n", error)) << error;
   automation.setActive(true);
   EXPECT_EQ(messageBox(kIconStop, "Diskette?", 1, " &OK | &Abbruch "), 2);
@@ -201,7 +202,7 @@ TEST(DialogDriver, MalformedLinesAreRefused) {
   for (const char* line : {"type \"nur eins\"\n", "choose \"Liste\" #0\n", "drive AB \"/x\"\n",
                            "drive A\n", "click\n", "row\n", "row eins\n", "cell\n"}) {
     std::string error;
-    EXPECT_FALSE(Automation::instance().parse(line, error)) << line;
+    EXPECT_FALSE(mobi::test::context().automation().parse(line, error)) << line;
   }
 }
 
@@ -216,10 +217,10 @@ TEST(InputBox, ReturnsTheTypedTextOnOkOrReturnThePresetWhenLeftAloneNothingOnThe
                {"type \"\" \"7\"\nkey escape\n", std::nullopt}};
   for (const Case& c : cases) {
     std::string error;
-    ASSERT_TRUE(Automation::instance().parse(c.input, error)) << error;
-    Automation::instance().setActive(true);
+    ASSERT_TRUE(mobi::test::context().automation().parse(c.input, error)) << error;
+    mobi::test::context().automation().setActive(true);
     EXPECT_EQ(inputBox("Wie lange soll gewartet werden", "Bitte Zeit in sec angeben", "-1"), c.want)
         << c.input;
-    Automation::instance().setActive(false);
+    mobi::test::context().automation().setActive(false);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/automation.h"
 #include "platform/dialogs.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -42,7 +43,7 @@ struct BoxProbe {
 }  // namespace
 
 TEST(MessageBox, ShowsCaptionsAsGivenAndReturnsTheChosenNumber) {
-  Automation::instance().setActive(false);
+  mobi::test::context().automation().setActive(false);
   BoxProbe probe;
   probe.clickWhenShown(1);
   std::string longText(1200, 'x');
@@ -57,7 +58,7 @@ TEST(MessageBox, ShowsCaptionsAsGivenAndReturnsTheChosenNumber) {
 }
 
 TEST(MessageBox, ShowsMarkupAsPlainText) {
-  Automation::instance().setActive(false);
+  mobi::test::context().automation().setActive(false);
   BoxProbe probe;
   probe.clickWhenShown(0);
   EXPECT_EQ(messageBox(kIconNone, "<b>fett</b> &amp; gut", 1, " &OK "), 1);
@@ -66,7 +67,7 @@ TEST(MessageBox, ShowsMarkupAsPlainText) {
 }
 
 TEST(MessageBox, IconCodesFromNoneToTheProgramsOwn) {
-  Automation::instance().setActive(false);
+  mobi::test::context().automation().setActive(false);
   for (int icon : {0, 5}) {
     BoxProbe probe;
     probe.clickWhenShown(0);
@@ -77,7 +78,7 @@ TEST(MessageBox, IconCodesFromNoneToTheProgramsOwn) {
 
 TEST(MessageBox, AutomationAnswersOrTakesTheDefault) {
   std::string error;
-  Automation& automation = Automation::instance();
+  Automation& automation = mobi::test::context().automation();
   ASSERT_TRUE(automation.parse("answer 1\nkey escape\n", error));
   automation.setActive(true);
   EXPECT_EQ(messageBox(kIconStop, "a", 2, "A|B|C"), 1);

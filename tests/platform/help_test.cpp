@@ -11,6 +11,7 @@
 #include "platform/automation.h"
 #include "platform/help.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 
@@ -50,10 +51,10 @@ TEST(HelpWindow, APipeNamedAsHelpIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo((dir.path() / "ROHR.HTM").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo((dir.path() / "ROHR2.HLP").c_str(), 0600), 0);
   std::string error;
-  ASSERT_TRUE(platform::Automation::instance().parse("answer 1\nanswer 1\nanswer 1\n", error));
-  platform::Automation::instance().setActive(true);
+  ASSERT_TRUE(mobi::test::context().automation().parse("answer 1\nanswer 1\nanswer 1\n", error));
+  mobi::test::context().automation().setActive(true);
   for (const char* name : {"ROHR.HTM", "ROHR.HLP", "ROHR2.HLP"})
     EXPECT_FALSE(platform::openHelp(name, "")) << name;
-  EXPECT_EQ(platform::Automation::instance().next(), nullptr);
-  platform::Automation::instance().setActive(false);
+  EXPECT_EQ(mobi::test::context().automation().next(), nullptr);
+  mobi::test::context().automation().setActive(false);
 }

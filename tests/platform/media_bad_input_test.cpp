@@ -12,6 +12,7 @@
 #include "platform/media/media_service.h"
 #include "platform/media/midi_song.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 using namespace mobi::platform;
@@ -36,8 +37,7 @@ std::string le32(uint32_t v) {
 
 class MediaBadInputTest : public testing::Test {
  protected:
-  void SetUp() override { Clock::instance().setVirtual(true); }
-  void TearDown() override { Clock::instance().setVirtual(false); }
+  void SetUp() override { mobi::test::context().clock().setVirtual(true); }
   test::TempDir tmp;
   test::MediaFixtures media{tmp.path() / "ok"};
 };
@@ -85,7 +85,7 @@ TEST_F(MediaBadInputTest, BrokenFilesGiveACodeOrPlayBrieflyButNeverHang) {
       service.sendCommand("PUT v destination at 0 0 64 48");
       service.sendCommand("play v from 1");
       for (int i = 0; i < 20; ++i) {
-        Clock::instance().advanceBy(100);
+        mobi::test::context().clock().advanceBy(100);
         service.pump();
         service.sendCommand("status v position");
       }
@@ -189,7 +189,7 @@ TEST_F(MediaBadInputTest, AVideoEndsSoonAfterItsLastRealFrame) {
     ASSERT_TRUE(service.sendCommand("play v").ok());
     std::string position;
     for (int i = 0; i < 50 && position != "100000"; ++i) {
-      Clock::instance().advanceBy(100);
+      mobi::test::context().clock().advanceBy(100);
       service.pump();
       position = service.sendCommand("status v position").text;
     }
@@ -197,7 +197,7 @@ TEST_F(MediaBadInputTest, AVideoEndsSoonAfterItsLastRealFrame) {
     EXPECT_EQ(service.sendCommand("status v mode").text, "stopped");
     // Played again from the start, it shows its pictures as before.
     EXPECT_TRUE(service.sendCommand("play v from 0").ok());
-    Clock::instance().advanceBy(100);
+    mobi::test::context().clock().advanceBy(100);
     EXPECT_EQ(service.sendCommand("status v mode").text, "playing");
     service.sendCommand("close v");
   }

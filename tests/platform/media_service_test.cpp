@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "platform/media/media_service.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 using namespace mobi::platform;
@@ -72,7 +73,7 @@ class MediaServiceTest : public testing::TestWithParam<TimeMode> {
  protected:
   void SetUp() override {
     MediaOptions options;
-    if (GetParam() == TimeMode::Virtual) Clock::instance().setVirtual(true);
+    if (GetParam() == TimeMode::Virtual) mobi::test::context().clock().setVirtual(true);
     if (GetParam() == TimeMode::Silent) options.audioOutput = false;
     if (GetParam() == TimeMode::DummyOutput) setenv("SDL_AUDIODRIVER", "dummy", 1);
     service = std::make_unique<MediaService>(options);
@@ -81,7 +82,7 @@ class MediaServiceTest : public testing::TestWithParam<TimeMode> {
   }
   void TearDown() override {
     service.reset();
-    Clock::instance().setVirtual(false);
+    mobi::test::context().clock().setVirtual(false);
     unsetenv("SDL_AUDIODRIVER");
   }
 
@@ -103,7 +104,7 @@ class MediaServiceTest : public testing::TestWithParam<TimeMode> {
   // Lets media time pass: the virtual clock jumps, the real one is waited for.
   void pass(int ms) {
     if (GetParam() == TimeMode::Virtual) {
-      Clock::instance().advanceBy(ms);
+      mobi::test::context().clock().advanceBy(ms);
       service->pump();
       return;
     }
@@ -303,10 +304,10 @@ TEST_P(MediaServiceTest, AnimationPlaysInTheServicesOwnWindow) {
   ok("SEEK SOFTVIDEO TO 1");
   ok("PLAY SOFTVIDEO");
   // Escape in the window, which has the focus when it comes up, reaches the program's queue.
-  EventQueue::instance().discardAll();
+  mobi::test::context().events().discardAll();
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(window, &escape);
-  std::optional<Event> key = EventQueue::instance().poll();
+  std::optional<Event> key = mobi::test::context().events().poll();
   ASSERT_TRUE(key.has_value());
   EXPECT_EQ(key->kind, EventKind::KeyDown);
   EXPECT_EQ(key->key, key::Escape);
@@ -344,10 +345,10 @@ TEST(MediaServiceOutput, WithoutASoundOutputSoundPlaysSilentlyOnTheClock) {
 
 TEST_P(MediaServiceTest, PlaySoundFile) {
   auto start = std::chrono::steady_clock::now();
-  int64_t clockStart = Clock::instance().nowMs();
+  int64_t clockStart = mobi::test::context().clock().nowMs();
   EXPECT_TRUE(service->playSoundFile(fixtures().path("u8.wav")));
   // It returns when the sound has finished: a second of sound, on either clock.
-  EXPECT_GE(Clock::instance().nowMs() - clockStart, 950);
+  EXPECT_GE(mobi::test::context().clock().nowMs() - clockStart, 950);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_FALSE(service->playSoundFile(fixtures().path("song.mid")));  // no wave file
   EXPECT_FALSE(service->playSoundFile(fixtures().dir().string() + "/missing.wav"));

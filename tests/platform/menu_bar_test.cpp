@@ -13,6 +13,7 @@
 #include "platform/menu_bar.h"
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 using Kind = MenuEntry::Kind;
@@ -81,7 +82,7 @@ TEST(MenuBar, InstallsChoosesAndRemoves) {
   QWidget frame;
   frame.show();
   registerWindow(kPresentationWindow, {&frame, &frame, fakeSetMenuBar});
-  EventQueue::instance().discardAll();
+  mobi::test::context().events().discardAll();
   auto t = table({{0, "Datei"}, {1, "Neu"}, {2, "-"}, {3, "-Drucken"}, {5, "_Hilfe"}, {6, "Info"}});
   ASSERT_TRUE(installMenuBar(kPresentationWindow, menuLayout(t.data(), 251)));
   ASSERT_TRUE(g_installed);
@@ -97,7 +98,7 @@ TEST(MenuBar, InstallsChoosesAndRemoves) {
   EXPECT_FALSE(menuItemExists(kPresentationWindow, 5));  // a title is no item
   EXPECT_TRUE(chooseMenuItem(kPresentationWindow, 6));
   QApplication::processEvents();
-  auto e = EventQueue::instance().poll();
+  auto e = mobi::test::context().events().poll();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->kind, EventKind::Menu);
   EXPECT_EQ(e->menuItem, 6);

@@ -16,6 +16,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -25,18 +26,13 @@ namespace {
 class TracedRun {
  public:
   explicit TracedRun(const std::string& input = "") {
-    Trace::instance().open((m_dir.path() / "trace.txt").string());
+    mobi::test::context().trace().open((m_dir.path() / "trace.txt").string());
     std::string error;
-    EXPECT_TRUE(Automation::instance().parse(input, error)) << error;
-    Automation::instance().setActive(true);
-  }
-  ~TracedRun() {
-    Trace::instance().close();
-    Automation::instance().setActive(false);
-    setImagePrinting({});
+    EXPECT_TRUE(mobi::test::context().automation().parse(input, error)) << error;
+    mobi::test::context().automation().setActive(true);
   }
   std::vector<std::string> lines() {
-    Trace::instance().close();
+    mobi::test::context().trace().close();
     std::vector<std::string> out;
     std::ifstream in(m_dir.path() / "trace.txt");
     for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -112,7 +108,6 @@ TEST(ImagePrinter, BandsCoverThePageAndTheLastRequestSendsIt) {
 
 TEST(ImagePrinter, WritesNumberedPageFilesAcrossJobs) {
   mobi::test::TempDir dir;
-  resetImagePagesWritten();
   ImagePrinter::Options o = small();
   o.directory = dir.str();
   {
@@ -225,15 +220,15 @@ TEST(PrintProgressDialog, HoldsItsControlsAndTakesClick103FromTheInput) {
     EXPECT_GT(button.y, group.y + group.height);
 
     std::optional<Event> e;
-    for (int i = 0; i < 5 && !e; ++i) e = EventQueue::instance().poll();
+    for (int i = 0; i < 5 && !e; ++i) e = mobi::test::context().events().poll();
     ASSERT_TRUE(e.has_value());
     EXPECT_TRUE(isPrintCancelClick(*e));
   }
   EXPECT_FALSE(PrintProgressDialog::isOpen());
   // Without a dialog the click has no target.
   std::string error;
-  Automation::instance().parse("click 103\n", error);
-  EventQueue::instance().poll();
+  mobi::test::context().automation().parse("click 103\n", error);
+  mobi::test::context().events().poll();
   EXPECT_EQ(run.lines().back(), "ignored \"click 103\"");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -23,11 +24,8 @@ namespace {
 
 class WindowLayer : public ::testing::Test {
  protected:
-  void SetUp() override { EventQueue::instance().discardAll(); }
-  void TearDown() override {
-    closeWindow(kPresentationWindow);
-    EventQueue::instance().discardAll();
-  }
+  void SetUp() override { mobi::test::context().events().discardAll(); }
+  void TearDown() override { closeWindow(kPresentationWindow); }
   static WindowSpec spec(FrameKind frame, bool scroll) {
     WindowSpec s;
     s.x = 10;
@@ -73,7 +71,7 @@ TEST_F(WindowLayer, AMenuBarKeepsTheClientSize) {
   w->setMenuBar(kPresentationWindow, nullptr);
   EXPECT_EQ(clientSize(kPresentationWindow), (Size{298, 179}));
   // A repaint request comes only from a changed client size.
-  EXPECT_FALSE(EventQueue::instance().poll().has_value());
+  EXPECT_FALSE(mobi::test::context().events().poll().has_value());
 }
 
 TEST_F(WindowLayer, AMenuBarNeverPushesAFullScreenWindowBelowTheScreen) {
@@ -139,13 +137,13 @@ TEST_F(WindowLayer, InputActionsReachTheWindows) {
   sub.scrollBars = true;
   sub.parent = kPresentationWindow;
   ASSERT_TRUE(openWindow(kSubWindow, sub));
-  Automation& a = Automation::instance();
+  Automation& a = mobi::test::context().automation();
   std::string error;
   ASSERT_TRUE(
       a.parse("mouse 60 50\nmouse 10 10 right\nscroll v page+ sub\nrepaint 30\nclose\n", error));
   for (int i = 0; i < 5; ++i) a.deliverNext();
   std::vector<Event> got;
-  while (auto e = EventQueue::instance().poll()) got.push_back(*e);
+  while (auto e = mobi::test::context().events().poll()) got.push_back(*e);
   ASSERT_EQ(got.size(), 7u);
   EXPECT_EQ(got[0].kind, EventKind::MouseDown);
   EXPECT_EQ(got[0].window, kSubWindow);
@@ -167,7 +165,6 @@ TEST_F(WindowLayer, InputActionsReachTheWindows) {
 TEST_F(WindowLayer, SnapshotsShowTheClientAreaWithItsChildren) {
   mobi::test::TempDir dir;
   setSnapshotDirectory(dir.str() + "/shots");
-  resetSnapshotNumbering();
   ASSERT_TRUE(openWindow(kPresentationWindow, spec(FrameKind::Popup, false)));
   windowImage(kPresentationWindow)->fill(0x0000FF);
   invalidateWindow(kPresentationWindow);
@@ -195,7 +192,7 @@ TEST_F(WindowLayer, AShownRectangleReachesTheScreenAtOnceUnlessAControlCoversIt)
   PixelImage& image = *windowImage(kPresentationWindow);
   image.fill(0xFFFFFF);
   invalidateWindow(kPresentationWindow);
-  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  for (int i = 0; i < 5; ++i) mobi::test::context().events().processPending();
   const RegisteredWindow* window = registeredWindow(kPresentationWindow);
   ASSERT_TRUE(window && window->client && window->frame);
   auto onScreen = [&](int x, int y) {
@@ -214,12 +211,12 @@ TEST_F(WindowLayer, AShownRectangleReachesTheScreenAtOnceUnlessAControlCoversIt)
 
   PixelImage picture(20, 10, 0xFF0000);  // blue
   showPictureControl(kPresentationWindow, Rect::fromSize(100, 100, 20, 10), picture, false);
-  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  for (int i = 0; i < 5; ++i) mobi::test::context().events().processPending();
   for (int y = 95; y < 115; ++y)
     for (int x = 95; x < 130; ++x) image.setPixel(x, y, 0x00FF00);  // green
   showWindowRect(kPresentationWindow, {95, 95, 130, 115});
   EXPECT_EQ(onScreen(96, 96), 0xFFFFFFu);
-  for (int i = 0; i < 5; ++i) EventQueue::instance().processPending();
+  for (int i = 0; i < 5; ++i) mobi::test::context().events().processPending();
   EXPECT_EQ(onScreen(96, 96), 0x00FF00u);
   EXPECT_EQ(onScreen(105, 105), 0x0000FFu);
 }

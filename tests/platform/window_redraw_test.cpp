@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
+#include "support/test_context.h"
 
 using namespace mobi::platform;
 
@@ -31,12 +32,12 @@ class WindowRedrawTest : public ::testing::Test {
     m_client.setGeometry(0, 0, 400, 300);
     m_client.show();
     registerWindow(kSheet, {&m_client, &m_client, nullptr});
-    EventQueue::instance().discardAll();
+    mobi::test::context().events().discardAll();
   }
   void TearDown() override {
     destroyChildControls(kSheet);
     unregisterWindow(kSheet);
-    EventQueue::instance().discardAll();
+    mobi::test::context().events().discardAll();
   }
 
   static ControlSpec spec(ControlKind kind, int id, const std::string& text, int x, int y = 10,
@@ -86,7 +87,7 @@ TEST_F(WindowRedrawTest, WhatIsMadeAgainAlikeIsTakenOverAndOnlyWhatChangedIsTouc
   QPointer<QWidget> gone = findControl(kSheet, 304);
   static_cast<QAbstractButton*>(check.data())->setChecked(true);
   QApplication::processEvents();
-  EventQueue::instance().discardAll();
+  mobi::test::context().events().discardAll();
 
   {
     WindowRedraw redraw(kSheet);
@@ -114,7 +115,7 @@ TEST_F(WindowRedrawTest, WhatIsMadeAgainAlikeIsTakenOverAndOnlyWhatChangedIsTouc
   EXPECT_FALSE(controlEnabled(kSheet, 301));
   // What the drawing set notified nothing, as at creation.
   QApplication::processEvents();
-  EXPECT_TRUE(EventQueue::instance().empty());
+  EXPECT_TRUE(mobi::test::context().events().empty());
 
   // The same drawing once more keeps every control; a drawing of nothing leaves nothing.
   {

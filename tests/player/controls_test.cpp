@@ -8,6 +8,7 @@
 #include "player/controls_test_windows.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 #include "support/trace_lines.h"
 
 using mobi::test::ControlTestWindows;
@@ -29,7 +30,7 @@ TEST(Controls, PushButtonJumpsAndCheckBoxClickDoesNotEndTheWait) {
   h.writeScript("K.PRX",
                 {"BUTTON(1,10,50,80,20,6,X,Haken)", "BUTTON(0,10,10,80,25,5,WEITER,Weiter)",
                  "WAIT()", "ALERT(1,nie,1,OK)", "[WEITER]", "ALERT(1,da,1,OK)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   Lines got = h.run("K.PRX", "click 6\nclick 5\n", &in);
   EXPECT_EQ(got, (Lines{"control 6 create kind=1 x=10 y=50 w=80 h=20 text=\"Haken\"",
                         "control 5 create kind=0 x=10 y=10 w=80 h=25 text=\"Weiter\"",
@@ -45,7 +46,7 @@ TEST(Controls, IdsBeyondTheOldThousandJumpButTheVideoButtonsDoNot) {
   h.writeScript("K.PRX", {"BUTTON(0,10,10,80,25,5300,EINS,a)", "BUTTON(0,10,40,80,25,65535,ZWEI,b)",
                           "BUTTON(0,10,70,80,25,9991,,c)", "WAIT()", "ALERT(1,nie,1,OK)", "[EINS]",
                           "WAIT()", "ALERT(1,nie,1,OK)", "[ZWEI]", "ALERT(1,da,1,OK)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   Lines got = h.run("K.PRX", "click 9991\nclick 5300\nclick 65535\n", &in);
   EXPECT_EQ(withoutCreates(got),
             (Lines{"jump \"EINS\" found", "jump \"ZWEI\" found", alert("da")}));
@@ -68,7 +69,7 @@ TEST(Controls, AnIdMadeTwiceNamesTheFirstUntilItIsGone) {
 
 TEST(Controls, KindsTheirTableEntriesAndTexts) {
   ControlTestWindows windows;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   in.dispatch("BUTTON(2,0,0,50,20,1,A,Radio)");
   in.dispatch("BUTTON(4,0,30,50,50,2,B,)");
   in.dispatch("BUTTON(5,0,90,50,20,3,C,)");
@@ -110,7 +111,7 @@ TEST(Controls, KindsTheirTableEntriesAndTexts) {
 
 TEST(Controls, PositionsFollowTheScrollOffsetsAndTheSubWindow) {
   ControlTestWindows windows;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   in.state().offsetX = 5;
   in.state().offsetY = -20;
   in.dispatch("BUTTON(0,10,50,80,25,1,A,a)");
@@ -151,7 +152,7 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
                 {"BUTTON(4,10,10,80,80,1,L,)", "BUTTON(0,10,100,80,25,2,WEITER,x)",
                  "BUTTON(0,1,1,1,1,65536,X,x)", "BUTTON(0,1,1,1,1,-1,X,x)",
                  "BUTTON(3,1,1,1,1,3,X,1,32768)", "WAIT()", "[WEITER]", "ALERT(1,nie,1,OK)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   in.flags() = {.standalone = false, .askBeforeQuit = false, .editView = true};
   Lines got = h.run("K.PRX", "click 2\n", &in);
   // Bad ids and picture slots beep; the edit view waits for nothing and jumps nowhere.
@@ -162,9 +163,9 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
 
   // What the controls change in the editor's window is part of its drawing: no repaint remains.
   platform::destroyControls(30);
-  player::Interpreter edit;
+  player::Interpreter edit{mobi::test::context()};
   edit.flags() = in.flags();
-  auto& queue = platform::EventQueue::instance();
+  auto& queue = mobi::test::context().events();
   for (const char* line : {"BUTTON(4,10,10,80,80,1,L,)", "ADDLIST(1,Eins)"}) {
     platform::Event repaint;
     repaint.kind = platform::EventKind::Repaint;
@@ -176,7 +177,7 @@ TEST(Controls, EditViewSuppressionAndBadIds) {
   EXPECT_EQ(platform::controlEntryCount(30, 1), 1);
 
   platform::destroyControls(30);
-  player::Interpreter suppressed;
+  player::Interpreter suppressed{mobi::test::context()};
   suppressed.flags().controlsSuppressed = true;
   suppressed.dispatch("BUTTON(0,10,100,80,25,2,WEITER,x)");
   EXPECT_EQ(platform::controlCount(30), 0);
@@ -190,7 +191,7 @@ TEST(Controls, ListSelectionJumpsOncePerChangeAlsoByArrowKeys) {
                           "ADDLIST(12,Drei)", "[W]", "WAIT()", "[AKTION_L12_A0X]",
                           "ALERT(1,null,1,OK)", "GOTO(W)", "[AKTION_L12_A1X]", "ALERT(1,eins,1,OK)",
                           "GOTO(W)", "[AKTION_L12_A2X]", "ALERT(1,zwei,1,OK)", "GOTO(W)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   Lines got =
       h.run("K.PRX", "select 12 2\nselect 12 2\nkey up\nkey up\nkey up\nselect 12 9\n", &in);
   EXPECT_EQ(withoutCreates(got),

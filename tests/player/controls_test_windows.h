@@ -15,6 +15,7 @@
 #include "platform/menu_bar.h"
 #include "platform/window_registry.h"
 #include "platform/window_registry_qt.h"
+#include "support/test_context.h"
 
 namespace mobi::test {
 
@@ -30,9 +31,7 @@ class ControlTestWindows {
     platform::registerWindow(platform::kSubWindow, {m_sub, m_sub, nullptr});
     platform::setPointerPosition(platform::kPresentationWindow, {0, 0});
     current() = this;
-    static bool added = false;
-    if (!added) platform::Automation::instance().addDelivery(deliverMouse);
-    added = true;
+    mobi::test::context().automation().addDelivery(deliverMouse);
   }
   ~ControlTestWindows() {
     platform::removeMenuBar(platform::kPresentationWindow);
@@ -65,10 +64,10 @@ class ControlTestWindows {
     e.y = a.second;
     e.kind = platform::EventKind::MouseDown;
     e.buttons = a.buttons;
-    platform::EventQueue::instance().post(e);
+    mobi::test::context().events().post(e);
     e.kind = platform::EventKind::MouseUp;
     e.buttons = 0;
-    platform::EventQueue::instance().post(e);
+    mobi::test::context().events().post(e);
     return true;
   }
 

@@ -20,6 +20,7 @@
 #include "player/effects/interpreter_effect_target.h"
 #include "player/interpreter.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 namespace mobi::test {
 
@@ -90,16 +91,12 @@ class TraceCapture {
  public:
   TraceCapture() {
     std::string error;
-    platform::Automation::instance().parse("", error);
-    platform::Automation::instance().setActive(true);
-    platform::Trace::instance().open((m_dir.path() / "trace.txt").string());
-  }
-  ~TraceCapture() {
-    platform::Trace::instance().close();
-    platform::Automation::instance().setActive(false);
+    mobi::test::context().automation().parse("", error);
+    mobi::test::context().automation().setActive(true);
+    mobi::test::context().trace().open((m_dir.path() / "trace.txt").string());
   }
   std::vector<std::string> lines() {
-    platform::Trace::instance().close();
+    mobi::test::context().trace().close();
     std::vector<std::string> out;
     std::ifstream in(m_dir.path() / "trace.txt");
     for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -130,8 +127,8 @@ class CommandWithButton {
     in.reader().readLine(line);
     in.tables().control(5) = "WEITER";
     EXPECT_TRUE(m_list.split(line));
-    platform::Clock::instance().setVirtual(true);
-    auto& queue = platform::EventQueue::instance();
+    mobi::test::context().clock().setVirtual(true);
+    auto& queue = mobi::test::context().events();
     queue.setTimeLimit(std::nullopt);
     queue.discardAll();
   }
@@ -147,7 +144,7 @@ class CommandWithButton {
   TempDir m_dir;
 
  public:
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   TraceCapture capture;
 
  private:

@@ -20,6 +20,7 @@
 #include "player/effects/integer_trig.h"
 #include "player/effects/transition.h"
 #include "player/interpreter.h"
+#include "support/test_context.h"
 
 namespace fx = mobi::player::effects;
 using mobi::platform::Colour;
@@ -309,10 +310,10 @@ TEST(Transition, LargeStepsStayCheapToDraw) {
 
 TEST(Transition, VirtualClockMovesByStepsTimesPause) {
   mobi::test::TraceCapture capture;  // automation on: virtual waits pass at once
-  auto& clock = mobi::platform::Clock::instance();
+  auto& clock = mobi::test::context().clock();
   clock.setVirtual(true);
-  mobi::platform::EventQueue::instance().setTimeLimit(std::nullopt);
-  mobi::player::Interpreter in;
+  mobi::test::context().events().setTimeLimit(std::nullopt);
+  mobi::player::Interpreter in{mobi::test::context()};
   for (int effect = 4; effect <= 8; ++effect) {
     mobi::test::TimedEffectTarget t(in, 640, 480);
     const int64_t before = clock.nowMs();
@@ -327,7 +328,7 @@ TEST(Transition, VirtualClockMovesByStepsTimesPause) {
 }
 
 TEST(Transition, CommandTracesItsEndAndDoesNothingInTheEditView) {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   mobi::player::ArgumentList list;
   ASSERT_TRUE(list.split("AUSBLENDEN(8,.02,255,0,10)"));
   mobi::player::Arguments args(list, in.tables());
@@ -380,8 +381,8 @@ TEST(Transition, PicturesHalfWayAndAtTheEnd) {
 
 TEST(Transition, AClickOnAButtonTakesEffectAfterTheEffect) {
   mobi::test::CommandWithButton run("AUSBLENDEN(6,.02,255,0,10)");
-  auto& clock = mobi::platform::Clock::instance();
-  mobi::platform::EventQueue::instance().post(mobi::test::buttonClick(5));
+  auto& clock = mobi::test::context().clock();
+  mobi::test::context().events().post(mobi::test::buttonClick(5));
   mobi::test::TimedEffectTarget t(run.in, 640, 480);
   const int64_t before = clock.nowMs();
   fx::runAusblenden(run.in, run.arguments(), &t);

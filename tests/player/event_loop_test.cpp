@@ -8,6 +8,7 @@
 #include "player/controls_test_windows.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 #include "support/trace_lines.h"
 
 using mobi::test::ControlTestWindows;
@@ -60,10 +61,10 @@ TEST(EventLoop, NegativeWaitStillJumpsForAnActionField) {
 
 TEST(EventLoop, EscapeAndTheCloseBoxAskBeforeQuitting) {
   ControlTestWindows windows;
-  player::Interpreter in;
-  platform::Automation::instance().setActive(true);
+  player::Interpreter in{mobi::test::context()};
+  mobi::test::context().automation().setActive(true);
   std::string error;
-  ASSERT_TRUE(platform::Automation::instance().parse("answer 2\nanswer 1\n", error));
+  ASSERT_TRUE(mobi::test::context().automation().parse("answer 2\nanswer 1\n", error));
   platform::Event close;
   close.kind = platform::EventKind::Close;
   close.window = 29;
@@ -72,12 +73,12 @@ TEST(EventLoop, EscapeAndTheCloseBoxAskBeforeQuitting) {
   EXPECT_FALSE(in.eventLoop().handle(close, false));  // "nein"
   EXPECT_TRUE(in.eventLoop().handle(close, false));   // "ja"
   EXPECT_TRUE(in.state().quitConfirmed);
-  platform::Automation::instance().setActive(false);
+  mobi::test::context().automation().setActive(false);
 }
 
 TEST(EventLoop, SubWindowFieldsAreTestedInTheSubWindowsCoordinates) {
   ControlTestWindows windows;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   in.windows().subWindow.isTarget = true;
   in.dispatch("BUTTON(6,10,10,50,50,4,UNTEN,)");
   in.windows().subWindow.isTarget = false;
@@ -132,13 +133,13 @@ TEST(EventLoop, MouseMoveStopsAtAJumpOnTheWay) {
 
 TEST(EventLoop, KillEventThrowsAwayWhatIsPending) {
   ControlTestWindows windows;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   platform::Event e;
   e.kind = platform::EventKind::Repaint;
   e.window = 30;
-  platform::EventQueue::instance().post(e);
+  mobi::test::context().events().post(e);
   e.kind = platform::EventKind::KeyDown;
-  platform::EventQueue::instance().post(e);
+  mobi::test::context().events().post(e);
   in.dispatch("KILLEVENT()");
-  EXPECT_TRUE(platform::EventQueue::instance().empty());
+  EXPECT_TRUE(mobi::test::context().events().empty());
 }

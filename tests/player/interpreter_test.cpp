@@ -9,6 +9,7 @@
 #include "platform/trace.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 #include "support/trace_lines.h"
 
 using mobi::test::RunHarness;
@@ -109,7 +110,7 @@ TEST(Interpreter, NinetyNineLevelsThenErrorOne) {
   RunHarness h;
   // Every level starts itself again; level 99 cannot, reports error 1 and goes on.
   h.writeScript("K.PRX", {"RUN(K.PRX)", "END()"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   in.flags().askBeforeQuit = false;
   Lines got = h.run("K.PRX", "", &in);
   ASSERT_EQ(got.size(), 100u);  // levels 1 to 98 each start one more, level 99 cannot
@@ -132,7 +133,7 @@ TEST(Interpreter, WaitTimeInItsThreeForms) {
 TEST(Interpreter, AnEndlessLoopWithoutWaitsStillEndsAtTheTimeLimit) {
   RunHarness h;
   h.writeScript("K.PRX", {"[A]", "ALERT(1,x,1,OK)", "GOTO(A)"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   h.run("K.PRX", "", &in, 50);
   EXPECT_TRUE(in.state().quitConfirmed);
 
@@ -140,7 +141,7 @@ TEST(Interpreter, AnEndlessLoopWithoutWaitsStillEndsAtTheTimeLimit) {
   // of window openings later, whether it goes back by a jump or by RETURN().
   for (const Lines& loop : {Lines{"[A]", "BEGINN()", "GOTO(A)"}, Lines{"BEGINN()", "RETURN()"}}) {
     h.writeScript("L.PRX", loop);
-    mobi::player::Interpreter slow;
+    mobi::player::Interpreter slow{mobi::test::context()};
     Lines trace = h.run("L.PRX", "", &slow, 5);
     EXPECT_TRUE(slow.state().quitConfirmed) << loop.back();
     EXPECT_LT(std::count_if(trace.begin(), trace.end(),
@@ -162,7 +163,7 @@ TEST(Interpreter, EditViewMakesNoJumpsWaitsNotAndShowsNoBoxes) {
   RunHarness h;
   h.writeScript("K.PRX", {"GOTO(ENDE)", "WAIT()", "WAIT_TIME(-1)", "HALLO", "ALERT(1,x,1,OK)",
                           "END()", "[ENDE]", "ALERT(1,nie,1,OK)"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   in.flags() = {.standalone = false, .askBeforeQuit = false, .editView = true};
   EXPECT_EQ(h.run("K.PRX", "", &in), Lines{});
 }
@@ -170,7 +171,7 @@ TEST(Interpreter, EditViewMakesNoJumpsWaitsNotAndShowsNoBoxes) {
 TEST(Interpreter, PagePreviewEndsWithoutAQuestion) {
   RunHarness h;
   h.writeScript("K.PRX", {"WAIT()", "ALERT(1,nie,1,OK)"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   in.flags().askBeforeQuit = false;
   EXPECT_EQ(h.run("K.PRX", "key escape\n", &in), Lines{});
   EXPECT_TRUE(in.state().quitConfirmed);
@@ -186,7 +187,7 @@ TEST(Interpreter, EscapeInWaitAsksAndNoGoesOnWaiting) {
 TEST(Interpreter, PropertyLineIsKeptRaw) {
   RunHarness h;
   h.writeScript("K.PRX", {"  ProjektEigenschaften=640,480,1,Titel,0,1,1"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   h.run("K.PRX", "", &in);
   EXPECT_EQ(in.state().properties, "  ProjektEigenschaften=640,480,1,Titel,0,1,1");
 }
@@ -216,12 +217,12 @@ TEST(Interpreter, RuntimeErrorTextsAndTheHeaderAloneForOtherNumbers) {
   RunHarness h;
   std::string path = (h.dir().path() / "box.txt").string();
   std::string why;
-  mobi::platform::Automation::instance().parse("", why);
-  mobi::platform::Automation::instance().setActive(true);
-  mobi::platform::Trace::instance().open(path);
-  mobi::player::Interpreter in;
+  mobi::test::context().automation().parse("", why);
+  mobi::test::context().automation().setActive(true);
+  mobi::test::context().trace().open(path);
+  mobi::player::Interpreter in{mobi::test::context()};
   in.reportRuntimeError(static_cast<mobi::player::RuntimeError>(8), "X");
-  mobi::platform::Trace::instance().close();
+  mobi::test::context().trace().close();
   std::ifstream file(path);
   std::string line;
   std::getline(file, line);

@@ -17,6 +17,7 @@
 #include "player/effects/effect_commands.h"
 #include "player/effects/running_text.h"
 #include "player/interpreter.h"
+#include "support/test_context.h"
 
 namespace fx = mobi::player::effects;
 using mobi::platform::Colour;
@@ -232,7 +233,7 @@ namespace {
 
 // Runs one LAUFTEXT( line through the command with the interpreter in the given state.
 struct CommandRun {
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   mobi::player::ArgumentList list;
   Lines run(const std::string& line, FakeEffectTarget* target) {
     mobi::test::TraceCapture capture;
@@ -325,11 +326,11 @@ TEST(RunningText, PaintBlockReachesTheLineAfterTheCommand) {
 
 TEST(RunningText, VirtualClockMovesOnePausePerPixel) {
   mobi::test::TraceCapture capture;
-  auto& clock = mobi::platform::Clock::instance();
+  auto& clock = mobi::test::context().clock();
   clock.setVirtual(true);
-  auto& queue = mobi::platform::EventQueue::instance();
+  auto& queue = mobi::test::context().events();
   queue.setTimeLimit(std::nullopt);
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   mobi::test::TimedEffectTarget t(in, 220, 60);
   t.canvas().setFont(textFont());
   // 12.5 ms is no whole number of ticks: the steps keep to their schedule without drift.
@@ -348,13 +349,13 @@ TEST(RunningText, VirtualClockMovesOnePausePerPixel) {
 
 TEST(RunningText, AClickOnAButtonEndsTheTextAtOnce) {
   mobi::test::CommandWithButton run("LAUFTEXT(0,.02,10,10,200,50,Hallo)");
-  auto& clock = mobi::platform::Clock::instance();
+  auto& clock = mobi::test::context().clock();
   // The click arrives during the tenth pixel step.
   struct ClickingTarget : mobi::test::TimedEffectTarget {
     using TimedEffectTarget::TimedEffectTarget;
     int steps = 0;
     bool waitStep(double seconds) override {
-      if (++steps == 10) mobi::platform::EventQueue::instance().post(mobi::test::buttonClick(5));
+      if (++steps == 10) mobi::test::context().events().post(mobi::test::buttonClick(5));
       return TimedEffectTarget::waitStep(seconds);
     }
   } t(run.in, 220, 60);

@@ -10,6 +10,7 @@
 #include "player/controls_test_windows.h"
 #include "player/media_controls.h"
 #include "player/media_controls_pictures.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 
@@ -35,19 +36,19 @@ TEST(MediaControls, SixButtonPicturesInTheirPairs) {
 
 TEST(MediaControls, SliderTellsWhatTheUserDidAndKeepsItsThumbForTheProgram) {
   test::ControlTestWindows windows;
-  player::createMediaControls(30, 10, 100, 200);
+  player::createMediaControls(mobi::test::context().trace(), 30, 10, 100, 200);
   ASSERT_TRUE(platform::controlExists(30, player::kPositionSlider));
   EXPECT_EQ(platform::controlText(30, player::kPlayButton), "65536,65537");
   platform::setControlRange(30, player::kPositionSlider, 1, 31);
   platform::setControlPosition(30, player::kPositionSlider, 12);
   EXPECT_EQ(platform::controlPosition(30, player::kPositionSlider), 12);
 
-  auto& automation = platform::Automation::instance();
+  auto& automation = mobi::test::context().automation();
   std::string error;
   ASSERT_TRUE(
       automation.parse("slider 9994 page+\nslider 9994 line-\nslider 9994 thumb=99\n", error));
   automation.setActive(true);
-  auto& queue = platform::EventQueue::instance();
+  auto& queue = mobi::test::context().events();
   queue.discardAll();
   struct Want {
     platform::ScrollAction action;
@@ -70,6 +71,6 @@ TEST(MediaControls, SliderTellsWhatTheUserDidAndKeepsItsThumbForTheProgram) {
     }
   }
   automation.setActive(false);
-  player::destroyMediaControls(30);
+  player::destroyMediaControls(mobi::test::context().trace(), 30);
   EXPECT_EQ(platform::controlCount(30), 0);
 }

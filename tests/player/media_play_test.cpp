@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 
 using mobi::test::RunHarness;
 using namespace mobi;
@@ -28,7 +29,7 @@ Lines mediaLines(const Lines& lines) {
 
 struct MediaRun {
   RunHarness h;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   test::MediaFixtures media{h.dir().path() / "gen"};
 
   MediaRun() { in.flags().askBeforeQuit = false; }

@@ -7,6 +7,7 @@
 #include "player/controls_test_windows.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 
 using mobi::test::ControlTestWindows;
 using mobi::test::RunHarness;
@@ -34,7 +35,7 @@ TEST(Menu, TheExampleBarBuildsAndInfoJumps) {
 
 TEST(Menu, KillRemovesTheBarAndEmptiesTheTexts) {
   ControlTestWindows windows;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   in.dispatch("MENU(0,Datei)");
   in.dispatch("MENU(3.7,&Hilfe)");
   EXPECT_EQ(in.tables().menu[3], "&Hilfe");

@@ -12,6 +12,7 @@
 #include "player/interpreter.h"
 #include "player/print_hardcopy.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 using Lines = std::vector<std::string>;
@@ -25,10 +26,8 @@ class ImagePrinting {
   explicit ImagePrinting(RunHarness& h, platform::Size page = {}, int dpi = 300)
       : m_dir((h.dir().path() / "druck").string()) {
     std::filesystem::create_directories(m_dir);
-    platform::resetImagePagesWritten();
     platform::setImagePrinting({m_dir, dpi, page});
   }
-  ~ImagePrinting() { platform::setImagePrinting({}); }
   const std::string& dir() const { return m_dir; }
   std::string quotedPrinter() const { return "\"image " + m_dir + "\""; }
   QImage page(const std::string& name) const {
@@ -50,7 +49,7 @@ TEST(PrintText, PrintsTheFormAndCountsPagesAcrossForms) {
   h.dir().write("FORM.FOR", "Rechnung\r\n{LINIE:10,20,190,20}\r\n");
   h.dir().write("ZWEI.FOR", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n{NEXTPAGE}\r\nzweite Seite");
   h.writeScript("P.PRX", {"PRINTTEXT(form.for)", "PRINTTEXT(Zwei.For)", "PRINTTEXT(fehlt.for)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   Lines trace = h.run("P.PRX", "", &in);
   const std::string dialog = "printdialog -> " + printing.quotedPrinter();
   EXPECT_EQ(trace, (Lines{dialog, "print \"ZEP-Multimeadia\" pages=1 sent=1", dialog,
@@ -72,7 +71,7 @@ TEST(PrintText, SchriftAndTheFormShareOneFontDescription) {
   h.dir().write("BIG.FOR", "{SCHRIFT.BIG}gross");
   h.writeScript("XY.PRX", {"SCHRIFT(Arial,40,12,400,0,0)", "PRINTTEXT(XY.FOR)"});
   h.writeScript("P.PRX", {"PRINTTEXT(BIG.FOR)", "SCHRIFT(,20,0,700,0,0)"});
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   h.run("XY.PRX", "", &in);
   const player::PrintFontDescription& d = in.printSession().fontDescription;
   EXPECT_EQ(d.font.height, 40) << "the factor works on the size SCHRIFT( gave";
@@ -121,7 +120,7 @@ TEST(PrintText, AbbruchInTheInputCancelsAtTheRenderersPolls) {
   h.writeScript("P.PRX", {"PRINTTEXT(F.FOR)"});
   // The renderer polls once when it starts, once for each line and once at each page end; page
   // 1 takes ten polls, which the five keys (a press and a release each) fill.
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   Lines trace = h.run("P.PRX", "key a\nkey a\nkey a\nkey a\nkey a\nclick 103\n", &in);
   EXPECT_EQ(trace.back(), "print \"ZEP-Multimeadia\" pages=5 sent=1");
   EXPECT_EQ(in.printSession().pageCounter, 5);

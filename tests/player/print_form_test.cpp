@@ -15,6 +15,7 @@
 #include "platform/trace.h"
 #include "player/print_form_renderer.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using namespace mobi;
 using platform::PixelImage;
@@ -42,10 +43,10 @@ class PrintFormTest : public ::testing::Test {
   Rendered render(const std::string& text, Size page = {2480, 3508},
                   std::function<bool(int32_t counter)> cancelWhen = {}, int32_t startCounter = 0) {
     std::string tracePath = (m_dir.path() / "trace.txt").string();
-    platform::Trace::instance().open(tracePath);
+    mobi::test::context().trace().open(tracePath);
     std::string error;
-    platform::Automation::instance().parse("", error);
-    platform::Automation::instance().setActive(true);
+    mobi::test::context().automation().parse("", error);
+    mobi::test::context().automation().setActive(true);
 
     platform::ImagePrinter::Options o;
     o.page = page;
@@ -67,8 +68,8 @@ class PrintFormTest : public ::testing::Test {
     r.pages = printer.sentPages();
     r.rendered = printer.pagesRendered();
 
-    platform::Trace::instance().close();
-    platform::Automation::instance().setActive(false);
+    mobi::test::context().trace().close();
+    mobi::test::context().automation().setActive(false);
     std::ifstream in(tracePath);
     for (std::string line; std::getline(in, line);)
       if (line.rfind("print ", 0) != 0) r.trace.push_back(line);

@@ -8,17 +8,13 @@
 #include "platform/trace.h"
 #include "player/interpreter.h"
 #include "player/presentation.h"
+#include "support/test_context.h"
 
 namespace mobi::test {
 
 RunHarness::RunHarness() : m_cwd(m_dir.path()) {
   // Virtual from the start, so that readings taken before a run count on the same clock.
-  platform::Clock::instance().setVirtual(true);
-}
-
-RunHarness::~RunHarness() {
-  platform::Trace::instance().close();
-  platform::Automation::instance().setActive(false);
+  mobi::test::context().clock().setVirtual(true);
 }
 
 std::string RunHarness::writeScript(const std::string& name, const std::vector<std::string>& lines,
@@ -39,17 +35,17 @@ std::string RunHarness::writeScript(const std::string& name, const std::vector<s
 std::vector<std::string> RunHarness::run(const std::string& script, const std::string& input,
                                          player::Interpreter* interpreter, int64_t maxMs) {
   std::string tracePath = (m_dir.path() / "trace.txt").string();
-  platform::Trace::instance().open(tracePath);
+  mobi::test::context().trace().open(tracePath);
   std::string error;
-  auto& automation = platform::Automation::instance();
+  auto& automation = mobi::test::context().automation();
   EXPECT_TRUE(automation.parse(input, error)) << error;
   automation.setActive(true);
-  platform::Clock::instance().setVirtual(true);
-  platform::EventQueue::instance().discardAll();
-  platform::EventQueue::instance().setTimeLimit(platform::Clock::instance().nowMs() + maxMs);
-  player::Interpreter local;
+  mobi::test::context().clock().setVirtual(true);
+  mobi::test::context().events().discardAll();
+  mobi::test::context().events().setTimeLimit(mobi::test::context().clock().nowMs() + maxMs);
+  player::Interpreter local{mobi::test::context()};
   player::runPresentation(interpreter ? *interpreter : local, script);
-  platform::Trace::instance().close();
+  mobi::test::context().trace().close();
 
   std::vector<std::string> lines;
   std::ifstream in(tracePath);
@@ -57,6 +53,6 @@ std::vector<std::string> RunHarness::run(const std::string& script, const std::s
   return lines;
 }
 
-int64_t RunHarness::clockMs() const { return platform::Clock::instance().nowMs(); }
+int64_t RunHarness::clockMs() const { return mobi::test::context().clock().nowMs(); }
 
 }  // namespace mobi::test

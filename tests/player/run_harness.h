@@ -18,7 +18,6 @@ namespace mobi::test {
 class RunHarness {
  public:
   RunHarness();
-  ~RunHarness();
 
   // Writes a script (lines joined with CR LF) and, when wanted, its label index as the compiler
   // would write it.

@@ -4,6 +4,7 @@
 
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 
 using mobi::test::RunHarness;
 using Lines = std::vector<std::string>;
@@ -31,7 +32,7 @@ TEST(PlaySound, OpensPlaysAndReturnsAtOnce) {
   RunHarness h;
   h.dir().write("Klang.wav", waveFile());
   h.writeScript("K.PRX", {"PLAYSOUND(0,klang.wav)", "PLAYSOUND(0,fehlt.wav)", "END()"});
-  mobi::player::Interpreter in;
+  mobi::player::Interpreter in{mobi::test::context()};
   in.flags().askBeforeQuit = false;
   Lines got = h.run("K.PRX", "", &in);
   EXPECT_EQ(got, (Lines{"media \"close all\" -> 0 \"\"",

@@ -20,6 +20,7 @@
 #include "platform/window_registry.h"
 #include "player/interpreter.h"
 #include "player/run_harness.h"
+#include "support/test_context.h"
 
 namespace mobi::test {
 
@@ -68,12 +69,12 @@ class WindowTest : public ::testing::Test {
     script.insert(script.end(), lines.begin(), lines.end());
     h.writeScript("T.PRX", script);
     m_trace = (h.dir().path() / "steps.txt").string();
-    platform::Trace::instance().open(m_trace);
+    mobi::test::context().trace().open(m_trace);
     std::string error;
-    platform::Automation::instance().parse(input, error);
-    platform::Automation::instance().setActive(true);
-    platform::Clock::instance().setVirtual(true);
-    platform::EventQueue::instance().discardAll();
+    mobi::test::context().automation().parse(input, error);
+    mobi::test::context().automation().setActive(true);
+    mobi::test::context().clock().setVirtual(true);
+    mobi::test::context().events().discardAll();
     in.tables().reset();
     in.labelIndex().setPath(player::LabelIndex::indexNameFor("T.PRX"));
     in.resetForRun();
@@ -103,8 +104,8 @@ class WindowTest : public ::testing::Test {
   Lines finish() {
     runTo("\x01");
     in.reader().closeAll();
-    platform::Trace::instance().close();
-    platform::Automation::instance().setActive(false);
+    mobi::test::context().trace().close();
+    mobi::test::context().automation().setActive(false);
     Lines lines;
     std::ifstream file(m_trace);
     for (std::string l; std::getline(file, l);) lines.push_back(l);
@@ -112,7 +113,7 @@ class WindowTest : public ::testing::Test {
   }
 
   RunHarness h;
-  player::Interpreter in;
+  player::Interpreter in{mobi::test::context()};
   std::string m_trace;
 };
 

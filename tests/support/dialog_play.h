@@ -15,6 +15,7 @@
 #include "platform/snapshot.h"
 #include "platform/trace.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 namespace mobi::test {
 
@@ -25,14 +26,14 @@ inline std::vector<std::string> playDialogs(const std::string& input,
   if (const char* shots = std::getenv("MOBI_DIALOG_SNAPSHOTS"))
     platform::setSnapshotDirectory(shots);
   std::string path = (dir.path() / "trace.txt").string();
-  platform::Trace::instance().open(path);
+  mobi::test::context().trace().open(path);
   std::string error;
-  platform::Automation& automation = platform::Automation::instance();
+  platform::Automation& automation = mobi::test::context().automation();
   EXPECT_TRUE(automation.parse(input, error)) << error;
   automation.setActive(true);
   call();
   automation.setActive(false);
-  platform::Trace::instance().close();
+  mobi::test::context().trace().close();
   std::ifstream in(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);

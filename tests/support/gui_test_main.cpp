@@ -1,11 +1,14 @@
 // main() of the test binaries that need a QApplication: the offscreen platform unless the caller
-// chose another one, and a private runtime directory so that Qt stays quiet.
+// chose another one, a private runtime directory so that Qt stays quiet, and a fresh platform
+// context for each test case.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/test_context.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -17,5 +20,6 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  mobi::test::giveEachTestItsContext();
   return RUN_ALL_TESTS();
 }

@@ -247,15 +247,15 @@ int render(const Arguments& a) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args) {
+int runCommandLine(platform::PlatformContext& context, const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::fputs(kUsage, stdout);
     return 0;
   }
   Arguments a;
   if (!parse(args, a)) return 2;
-  if (a.command == "--package") return packager::runPackageCommand(a.package);
-  if (a.command == "--check") return packager::runCheckCommand(a.package);
+  if (a.command == "--package") return packager::runPackageCommand(context, a.package);
+  if (a.command == "--check") return packager::runCheckCommand(context, a.package);
   return a.command == "--build" ? build(a) : render(a);
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform_context.h"
+
 namespace mobi::editor {
 
 // The arguments after the program's own options, Windows-1252. Returns the exit code: 0 done,
 // 1 a compile that could not finish, 2 a malformed command line.
-int runCommandLine(const std::vector<std::string>& args);
+int runCommandLine(platform::PlatformContext& context, const std::vector<std::string>& args);
 
 }  // namespace mobi::editor

@@ -25,6 +25,7 @@
 #include "platform/automation.h"
 #include "platform/busy_cursor.h"
 #include "platform/events.h"
+#include "platform/platform_context.h"
 #include "platform/window_numbers.h"
 #include "player/interpreter.h"
 
@@ -37,7 +38,8 @@ inline constexpr int kMenuLocation = 2000;
 
 class Editor : public SheetView, public MessageSink, public compiler::CompileFeedback {
  public:
-  explicit Editor(const EditorOptions& options);
+  // The editor, and the interpreter it runs sheets with, live on the services of the context.
+  Editor(platform::PlatformContext& context, const EditorOptions& options);
   ~Editor() override;
   int run();
 
@@ -154,6 +156,8 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void offerRecovery();
   // The project list as it is now, traced after start-up and after each project is opened.
   void traceProject();
+  // A line of the run's trace.
+  void trace(std::string_view line) { m_context.trace().line(line); }
   void renderPending();
   void render(int slot, compiler::RenderMode mode);
   void drawGrid(int slot);
@@ -170,6 +174,7 @@ class Editor : public SheetView, public MessageSink, public compiler::CompileFee
   void saveSheet(bool as);
   void reportWriteFailure(std::string_view path);
 
+  platform::PlatformContext& m_context;
   EditorOptions m_options;
   FrameCallbacks m_callbacks;
   std::unique_ptr<FrameWindow> m_frame;

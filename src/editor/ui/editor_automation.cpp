@@ -40,14 +40,15 @@ const ToolbarButton* toolbarButtonOf(const std::string& picture) {
   return nullptr;
 }
 
-void post(platform::EventKind kind, int window, const InputAction& a, int buttons) {
+void post(platform::EventQueue& events, platform::EventKind kind, int window, const InputAction& a,
+          int buttons) {
   platform::Event e;
   e.kind = kind;
   e.window = window;
   e.x = a.first;
   e.y = a.second;
   e.buttons = buttons;
-  platform::EventQueue::instance().post(e);
+  events.post(e);
 }
 
 }  // namespace
@@ -105,22 +106,22 @@ bool Editor::deliver(const InputAction& a) {
       if (current == 0) return false;
       // The button stays down for the moves until its release, as in a real drag.
       m_automationButtons = a.buttons;
-      post(platform::EventKind::MouseDown, current, a, a.buttons);
+      post(m_context.events(), platform::EventKind::MouseDown, current, a, a.buttons);
       return true;
     case T::PointerRelease:
       if (current == 0) return false;
       m_automationButtons = 0;
-      post(platform::EventKind::MouseUp, current, a, 0);
+      post(m_context.events(), platform::EventKind::MouseUp, current, a, 0);
       return true;
     case T::Mouse:
       if (current == 0) return false;
       m_automationButtons = 0;
-      post(platform::EventKind::MouseDown, current, a, a.buttons);
-      post(platform::EventKind::MouseUp, current, a, 0);
+      post(m_context.events(), platform::EventKind::MouseDown, current, a, a.buttons);
+      post(m_context.events(), platform::EventKind::MouseUp, current, a, 0);
       return true;
     case T::Move:
       if (current == 0) return false;
-      post(platform::EventKind::MouseMove, current, a, m_automationButtons);
+      post(m_context.events(), platform::EventKind::MouseMove, current, a, m_automationButtons);
       return true;
     case T::Activate: {
       SheetWindow* w = m_frame->sheet(a.number);
@@ -134,7 +135,7 @@ bool Editor::deliver(const InputAction& a) {
       platform::Event e;
       e.kind = platform::EventKind::Close;
       e.window = a.number;
-      platform::EventQueue::instance().post(e);
+      m_context.events().post(e);
       return true;
     }
     case T::WindowScroll: {

@@ -20,7 +20,6 @@
 namespace mobi::editor {
 
 using platform::Trace;
-using platform::trace;
 
 namespace {
 
@@ -247,11 +246,11 @@ void Editor::startCommand() {
   runScript(result.scriptPath, player::RunFlags{});
 }
 
-void Editor::helpCommand() { showEditorHelp(); }
+void Editor::helpCommand() { showEditorHelp(m_context.trace()); }
 
-void Editor::helpOnHelpCommand() { showHelpOnHelp(); }
+void Editor::helpOnHelpCommand() { showHelpOnHelp(m_context.trace()); }
 
-void Editor::extrasCommand() { showEditorHelp("Zusatzfunktionen"); }
+void Editor::extrasCommand() { showEditorHelp(m_context.trace(), "Zusatzfunktionen"); }
 
 void Editor::infoCommand() {
   showProjectInfo(m_model.projectPath(),

@@ -55,6 +55,8 @@ void Editor::jumpLabelCommand() {
   appendTypedFlowRecord(m_model, labelInputTitle(), labelInputPrompt(), labelRecordFor);
 }
 
-void Editor::projectAssistantCommand() { packager::runProjectAssistant(m_frame.get(), m_model); }
+void Editor::projectAssistantCommand() {
+  packager::runProjectAssistant(m_context, m_frame.get(), m_model);
+}
 
 }  // namespace mobi::editor

@@ -11,10 +11,10 @@ namespace mobi::editor {
 
 namespace {
 
-void show(const char* file, const std::string& keyword) {
+void show(platform::Trace& trace, const char* file, const std::string& keyword) {
   const std::string path = compiler::inDirectory(programDirectory(), file);
-  platform::trace("help " + platform::Trace::quote(path) +
-                  (keyword.empty() ? "" : " " + platform::Trace::quote(keyword)));
+  trace.line("help " + platform::Trace::quote(path) +
+             (keyword.empty() ? "" : " " + platform::Trace::quote(keyword)));
   // A missing file is reported by the viewer itself; one that is there but cannot be shown is
   // the editor's message.
   if (!platform::openHelp(path, keyword) && dosfs::anyExists(path)) showHelpFailure();
@@ -22,8 +22,10 @@ void show(const char* file, const std::string& keyword) {
 
 }  // namespace
 
-void showEditorHelp(const std::string& keyword) { show("MOBIEDIT.HLP", keyword); }
+void showEditorHelp(platform::Trace& trace, const std::string& keyword) {
+  show(trace, "MOBIEDIT.HLP", keyword);
+}
 
-void showHelpOnHelp() { show("WINHELP.HLP", {}); }
+void showHelpOnHelp(platform::Trace& trace) { show(trace, "WINHELP.HLP", {}); }
 
 }  // namespace mobi::editor

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "platform/trace.h"
+
 namespace mobi::editor {
 
 // Opens the editor's help at the keyword's topic, at its contents for an empty keyword. When
 // nothing can show it: "Ich kann die Hilfe nicht starten!| Zu wenig Systemressourcen!!".
-void showEditorHelp(const std::string& keyword = {});
+void showEditorHelp(platform::Trace& trace, const std::string& keyword = {});
 // "Hilfe &zu Hilfe": how the help viewer is used.
-void showHelpOnHelp();
+void showHelpOnHelp(platform::Trace& trace);
 
 }  // namespace mobi::editor

@@ -31,26 +31,16 @@
 namespace mobi::editor {
 
 using platform::Trace;
-using platform::trace;
 
 namespace {
 
 const char* kProgramTitle = "ZEP - Mobilix V1.1";
 
-// The frame whose picture a snapshot takes before a message box shows.
-QWidget* g_snapshotFrame = nullptr;
-// The journals an automated run removes when its input is used up inside a dialog.
-RecoveryJournal* g_journal = nullptr;
-
-void writeFrameSnapshot() {
-  if (g_snapshotFrame) platform::writeSnapshotOf(*g_snapshotFrame);
-}
-
 // An automated run whose input is used up inside a dialog ends as it would in the main loop: at
 // once, asking nothing and writing no settings.
-[[noreturn]] void endAutomatedRun() {
-  if (g_journal) g_journal->endNormally();
-  platform::finishAutomation();
+[[noreturn]] void endAutomatedRun(platform::PlatformContext& context, RecoveryJournal& journal) {
+  journal.endNormally();
+  platform::finishAutomation(context);
   std::_Exit(0);
 }
 
@@ -69,16 +59,16 @@ int errorNumberOf(const std::exception& e) {
 
 }  // namespace
 
-Editor::Editor(const EditorOptions& options)
-    : m_options(options),
+Editor::Editor(platform::PlatformContext& context, const EditorOptions& options)
+    : m_context(context),
+      m_options(options),
       m_model(*this, *this),
-      m_interpreter(std::make_unique<player::Interpreter>()),
+      m_interpreter(std::make_unique<player::Interpreter>(context)),
       m_programTitle(kProgramTitle) {}
 
 Editor::~Editor() {
-  g_snapshotFrame = nullptr;
-  g_journal = nullptr;
   platform::setBeforeMessageBoxHook(nullptr);
+  platform::setDialogInputExhaustedHandler(nullptr);
   for (int n = 1; n <= kMaxOpenSheets; ++n) {
     platform::takeBackWindow(n);
     platform::unregisterWindow(n);
@@ -103,7 +93,7 @@ void Editor::startUp() {
     // A window being opened is made current by the model itself.
     if (m_opening || slot == m_model.currentSlot() || !m_model.slot(slot).hasWindow) return;
     m_model.setCurrentSlot(slot);
-    platform::Automation::instance().setKeyWindow(slot);
+    m_context.automation().setKeyWindow(slot);
     trace("sheetwindow " + std::to_string(slot) + " active");
   };
   m_callbacks.scrolled = [this](int slot, bool vertical, int value) {
@@ -118,9 +108,10 @@ void Editor::startUp() {
     platform::Event e;
     e.kind = platform::EventKind::Repaint;
     e.window = slot;
-    platform::EventQueue::instance().post(e);
+    m_context.events().post(e);
   };
   m_callbacks.resized = [this](int slot) { repaint(slot); };
+  m_callbacks.events = &m_context.events();
   m_callbacks.hover = [this](std::string hint) {
     m_hint = std::move(hint);
     setStatus(m_hint.empty() ? "Bereit" : m_hint);
@@ -133,12 +124,12 @@ void Editor::startUp() {
   m_frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   platform::registerWindow(kFrameWindow, {m_frame->centralWidget(), m_frame.get(), nullptr});
   m_frame->showMaximized();
-  g_snapshotFrame = m_frame.get();
-  g_journal = &m_journal;
-  platform::setBeforeMessageBoxHook(writeFrameSnapshot);
-  platform::setDialogInputExhaustedHandler(endAutomatedRun);
-  platform::Automation::instance().addDelivery(
-      [this](const platform::InputAction& a) { return deliver(a); }, true);
+  // The frame's picture is taken before a message box shows; the journals go when an automated
+  // run's input is used up inside a dialog.
+  platform::setBeforeMessageBoxHook([this] { platform::writeSnapshotOf(*m_frame); });
+  platform::setDialogInputExhaustedHandler([this] { endAutomatedRun(m_context, m_journal); });
+  m_context.automation().addDelivery([this](const platform::InputAction& a) { return deliver(a); },
+                                     true);
   setStatus("Bereit");
 
   newProject(m_model);
@@ -264,7 +255,7 @@ void Editor::shutDown() {
 
 int Editor::run() {
   startUp();
-  platform::EventQueue& queue = platform::EventQueue::instance();
+  platform::EventQueue& queue = m_context.events();
   while (!m_quit) {
     renderPending();
     applyEnabling();
@@ -405,7 +396,7 @@ void Editor::openWindow(int slot, std::string_view title) {
   if (!w) return;
   platform::registerWindow(slot, {w->canvas(), w, nullptr});
   platform::lendWindow(slot, &w->canvas()->image());
-  platform::Automation::instance().setKeyWindow(slot);
+  m_context.automation().setKeyWindow(slot);
   repaint(slot);
 }
 
@@ -425,7 +416,7 @@ void Editor::closeWindow(int slot) {
   if (auto* active = dynamic_cast<SheetWindow*>(m_frame->mdi()->activeSubWindow()))
     m_callbacks.activated(active->slot());
   else
-    platform::Automation::instance().setKeyWindow(0);
+    m_context.automation().setKeyWindow(0);
 }
 
 void Editor::activateWindow(int slot) {
@@ -483,7 +474,7 @@ void Editor::runScript(const std::string& path, const player::RunFlags& flags) {
   m_interpreter->flags() = player::RunFlags{};
   m_running = false;
   int current = m_model.currentSlot();
-  platform::Automation::instance().setKeyWindow(current);
+  m_context.automation().setKeyWindow(current);
 }
 
 void Editor::render(int slot, compiler::RenderMode mode) {
@@ -535,8 +526,8 @@ void Editor::drawGrid(int slot) {
       image.setPixel(x, y, colour);
 }
 
-int runEditor(const EditorOptions& options) {
-  Editor editor(options);
+int runEditor(platform::PlatformContext& context, const EditorOptions& options) {
+  Editor editor(context, options);
   return editor.run();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform_context.h"
+
 namespace mobi::editor {
 
 struct EditorOptions {
@@ -14,6 +16,6 @@ struct EditorOptions {
 
 // Runs the editor until the author quits or an automated run's input is used up; returns the
 // exit code.
-int runEditor(const EditorOptions& options);
+int runEditor(platform::PlatformContext& context, const EditorOptions& options);
 
 }  // namespace mobi::editor

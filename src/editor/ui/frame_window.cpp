@@ -26,17 +26,17 @@ namespace mobi::editor {
 
 using platform::qtText;
 
-void postCommand(Command command) {
+void postCommand(platform::EventQueue& events, Command command) {
   platform::Event e;
   e.kind = platform::EventKind::Menu;
   e.window = platform::kFrameWindow;
   e.menuItem = static_cast<int>(command);
-  platform::EventQueue::instance().post(e);
+  events.post(e);
 }
 
 namespace {
 
-void post(platform::EventKind kind, int window, QMouseEvent* m) {
+void post(platform::EventQueue& events, platform::EventKind kind, int window, QMouseEvent* m) {
   platform::Event e;
   e.kind = kind;
   e.window = window;
@@ -46,7 +46,7 @@ void post(platform::EventKind kind, int window, QMouseEvent* m) {
   if (m->buttons() & Qt::LeftButton) buttons |= platform::kLeftButton;
   if (m->buttons() & Qt::RightButton) buttons |= platform::kRightButton;
   e.buttons = buttons;
-  platform::EventQueue::instance().post(e);
+  events.post(e);
 }
 
 }  // namespace
@@ -70,13 +70,13 @@ void SheetCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void SheetCanvas::mousePressEvent(QMouseEvent* m) {
-  post(platform::EventKind::MouseDown, m_slot, m);
+  post(*m_callbacks.events, platform::EventKind::MouseDown, m_slot, m);
 }
 void SheetCanvas::mouseReleaseEvent(QMouseEvent* m) {
-  post(platform::EventKind::MouseUp, m_slot, m);
+  post(*m_callbacks.events, platform::EventKind::MouseUp, m_slot, m);
 }
 void SheetCanvas::mouseMoveEvent(QMouseEvent* m) {
-  post(platform::EventKind::MouseMove, m_slot, m);
+  post(*m_callbacks.events, platform::EventKind::MouseMove, m_slot, m);
 }
 
 void SheetCanvas::keyPressEvent(QKeyEvent* k) {
@@ -88,10 +88,11 @@ void SheetCanvas::keyPressEvent(QKeyEvent* k) {
   e.kind = platform::EventKind::KeyDown;
   e.window = m_slot;
   e.key = k->key() == Qt::Key_Delete ? 0x2E : k->key() == Qt::Key_Insert ? 0x2D : 0x08;
-  platform::EventQueue::instance().post(e);
+  m_callbacks.events->post(e);
 }
 
-SheetWindow::SheetWindow(int slot, FrameCallbacks& callbacks) : m_slot(slot) {
+SheetWindow::SheetWindow(int slot, FrameCallbacks& callbacks)
+    : m_slot(slot), m_callbacks(callbacks) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* body = new QWidget;
   auto* grid = new QGridLayout(body);
@@ -127,7 +128,7 @@ void SheetWindow::closeEvent(QCloseEvent* e) {
   platform::Event close;
   close.kind = platform::EventKind::Close;
   close.window = m_slot;
-  platform::EventQueue::instance().post(close);
+  m_callbacks.events->post(close);
 }
 
 namespace {
@@ -154,7 +155,8 @@ ToolbarPictureButton::ToolbarPictureButton(const ToolbarButton& button, FrameCal
   setFixedSize(24, 22);
   setFocusPolicy(Qt::NoFocus);
   if (button.command != Command::None)
-    connect(this, &QAbstractButton::clicked, this, [this] { postCommand(m_button.command); });
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { postCommand(*m_callbacks.events, m_button.command); });
 }
 
 void ToolbarPictureButton::paintEvent(QPaintEvent*) {
@@ -218,7 +220,8 @@ void FrameWindow::buildMenu() {
       case MenuRow::Kind::Entry: {
         QAction* a = menu->addAction(text);
         Command command = r.command;
-        QObject::connect(a, &QAction::triggered, this, [command] { postCommand(command); });
+        QObject::connect(a, &QAction::triggered, this,
+                         [this, command] { postCommand(*m_callbacks.events, command); });
         m_rowActions[i] = a;
         break;
       }
@@ -302,7 +305,7 @@ void FrameWindow::closeEvent(QCloseEvent* e) {
   platform::Event close;
   close.kind = platform::EventKind::Close;
   close.window = platform::kFrameWindow;
-  platform::EventQueue::instance().post(close);
+  m_callbacks.events->post(close);
 }
 
 }  // namespace mobi::editor

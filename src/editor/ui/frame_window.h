@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editor/ui/command_table.h"
+#include "platform/events.h"
 #include "platform/pixel_image.h"
 
 namespace mobi::editor {
@@ -28,6 +29,8 @@ struct FrameCallbacks {
   std::function<void(int slot, bool vertical, int value)> scrolled;
   std::function<void(int slot)> resized;        // its client area changed size
   std::function<void(std::string hint)> hover;  // "" when the pointer left
+  // Where the windows post what the user does: the queue of the editor's run.
+  platform::EventQueue* events = nullptr;
 };
 
 // The client area of a sheet window: it shows the backing image the interpreter draws into.
@@ -68,6 +71,7 @@ class SheetWindow : public QMdiSubWindow {
 
  private:
   int m_slot;
+  FrameCallbacks& m_callbacks;
   SheetCanvas* m_canvas;
   QScrollBar* m_vbar;
   QScrollBar* m_hbar;
@@ -124,6 +128,6 @@ class FrameWindow : public QMainWindow {
 };
 
 // Posts a menu command into the event queue, as a menu entry or toolbar button does.
-void postCommand(Command command);
+void postCommand(platform::EventQueue& events, Command command);
 
 }  // namespace mobi::editor

@@ -16,8 +16,6 @@
 
 namespace mobi::editor {
 
-using platform::trace;
-
 namespace {
 
 MouseButtons mouseButtonsOf(int buttons) {
@@ -80,7 +78,7 @@ void Editor::sheetMouse(const platform::Event& e) {
 std::optional<platform::Event> Editor::nextSheetMouse(int slot,
                                                       const std::optional<Figure>& shown) {
   using platform::EventKind;
-  platform::EventQueue& queue = platform::EventQueue::instance();
+  platform::EventQueue& queue = m_context.events();
   for (;;) {
     // Another sheet window made active ends the interaction too.
     if (!m_model.slot(slot).hasWindow || m_model.currentSlot() != slot) return std::nullopt;
@@ -120,7 +118,7 @@ std::optional<platform::Event> Editor::nextSheetMouse(int slot,
 
 PointResult Editor::setPoints(PointMode mode) {
   const int slot = m_model.currentSlot();
-  platform::EventQueue::instance().processPending();
+  m_context.events().processPending();
   PointSetting setting(mode, m_model.gridStep(), mouseButtonsOf(m_buttonsHeld));
   if (slot == 0) setting.cancel();
   while (!setting.finished()) {

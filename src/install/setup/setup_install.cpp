@@ -20,19 +20,16 @@ namespace mobi::install::setup {
 
 namespace {
 
-// The one pending window message the registration serves after each AddItem.
-void serveOneMessage() { platform::EventQueue::instance().processPending(); }
-
 // Copies one example directory of the distribution into the installation directory. A
 // distribution without it is incomplete: the user hears so, and the installation counts as
 // failed, rather than ending in success with menu entries that start nothing.
-bool copyExamples(SetupState& state, SetupView& view, const std::string& target,
-                  std::string_view directory) {
+bool copyExamples(platform::Trace& trace, SetupState& state, SetupView& view,
+                  const std::string& target, std::string_view directory) {
   const std::string from = state.sourceDirectory + std::string(directory) + "\\";
   const std::string to = target + std::string(directory);
   if (!dosfs::directoryExists(to)) makeDirectories(to);
   if (!dosfs::directoryExists(from)) {
-    platform::trace("missing " + platform::Trace::quote(from));
+    trace.line("missing " + platform::Trace::quote(from));
     platform::messageBox(platform::kIconExclamation,
                          fromUtf8("Der Ordner ") + std::string(directory) +
                              fromUtf8("\\ fehlt in der Distribution:|die Beispiele darin "
@@ -44,7 +41,7 @@ bool copyExamples(SetupState& state, SetupView& view, const std::string& target,
   CopyPassOptions options;
   options.expandArchives = false;
   options.showFile = [&view](const std::string& name) { view.showCurrentFile(name); };
-  copyPass(from, to + "\\", state.error, options);
+  copyPass(trace, from, to + "\\", state.error, options);
   return true;
 }
 
@@ -52,7 +49,7 @@ bool copyExamples(SetupState& state, SetupView& view, const std::string& target,
 // itself, which a lone copy in DEMO would not. A relative link to the installation's player
 // runs that one (in DEMO, where the menu entry starts it) and keeps the installation movable;
 // where the file system has no links, a copy as before.
-void placeDemoPlayer(const std::string& target, const std::string& demo) {
+void placeDemoPlayer(platform::Trace& trace, const std::string& target, const std::string& demo) {
   const std::string player(kPlayer);
   std::optional<fs::path> link = resolvePath(demo + player);
   std::error_code ec;
@@ -60,12 +57,12 @@ void placeDemoPlayer(const std::string& target, const std::string& demo) {
     fs::remove(*link, ec);
     fs::create_symlink(fs::path("..") / player, *link, ec);
     if (!ec) {
-      platform::trace("linked " + platform::Trace::quote(demo + player) + " -> " +
-                      platform::Trace::quote(target + player));
+      trace.line("linked " + platform::Trace::quote(demo + player) + " -> " +
+                 platform::Trace::quote(target + player));
       return;
     }
   }
-  copyFile(target + player, demo + player);
+  copyFile(trace, target + player, demo + player);
 }
 
 }  // namespace
@@ -89,7 +86,8 @@ bool isPlainDistributionFile(std::string_view name) {
   return !name.empty() && name.back() != '_' && name != kSetupProgram && name != kSetupLink;
 }
 
-void runSetupInstall(SetupState& state, SetupView& view) {
+void runSetupInstall(platform::PlatformContext& context, SetupState& state, SetupView& view) {
+  platform::Trace& trace = context.trace();
   const std::string registered =
       installationDirectory(view.directoryField(), state.settings.defaultDirectory);
   {
@@ -104,22 +102,22 @@ void runSetupInstall(SetupState& state, SetupView& view) {
     plain.expandArchives = false;
     plain.showFile = [&view](const std::string& name) { view.showCurrentFile(name); };
     plain.include = [](const std::string& name) { return isPlainDistributionFile(name); };
-    if (!copyPass(state.sourceDirectory, target, state.error, plain)) state.error = true;
+    if (!copyPass(trace, state.sourceDirectory, target, state.error, plain)) state.error = true;
     for (const std::string& name : compressedDistributionFiles()) {
       view.showCurrentFile(name);
-      if (copyFile(state.sourceDirectory + compressedName(name), target + name) < 0)
+      if (copyFile(trace, state.sourceDirectory + compressedName(name), target + name) < 0)
         state.error = true;
     }
 
     SetupSettings& settings = state.settings;
     if (view.examplesWanted()) {
-      if (copyExamples(state, view, target, kDemoDirectory)) {
+      if (copyExamples(trace, state, view, target, kDemoDirectory)) {
         const std::string demo = target + std::string(kDemoDirectory) + "\\";
-        placeDemoPlayer(target, demo);
+        placeDemoPlayer(trace, target, demo);
         settings.items[kFirstExampleItem] = {"Katalog", "MOBIPLAY.EXE MOBISHOW.PRX"};
         settings.items[kFirstExampleItem + 1] = {"Lernprogramm", "MOBIPLAY.EXE MOBIEDIT.PRX"};
       }
-      copyExamples(state, view, target, kExampleDirectory);
+      copyExamples(trace, state, view, target, kExampleDirectory);
     }
     view.showCurrentFile("alle Dateien kopiert!");
   }
@@ -135,8 +133,9 @@ void runSetupInstall(SetupState& state, SetupView& view) {
   registration.directory = registered;
   registration.items.assign(state.settings.items.begin(), state.settings.items.end());
   registration.demoFrom = kFirstExampleItem;
-  registration.afterAdd = serveOneMessage;
-  registerProgramItems(registration);
+  // The one pending window message the registration serves after each AddItem.
+  registration.afterAdd = [&context] { context.events().processPending(); };
+  registerProgramItems(context, registration);
   platform::messageBox(platform::kIconExclamation, finalText, 1, "&Weiter");
 }
 

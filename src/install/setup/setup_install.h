@@ -54,6 +54,6 @@ struct SetupState {
   bool error = false;           // a copy failed
 };
 
-void runSetupInstall(SetupState& state, SetupView& view);
+void runSetupInstall(platform::PlatformContext& context, SetupState& state, SetupView& view);
 
 }  // namespace mobi::install::setup

@@ -46,7 +46,9 @@ DialogLayout presentationInstallerLayout(const std::string& directory) {
   return layout;
 }
 
-InstallDialog::InstallDialog(const DialogLayout& layout, QWidget* owner) : QDialog(owner) {
+InstallDialog::InstallDialog(platform::PlatformContext& context, const DialogLayout& layout,
+                             QWidget* owner)
+    : QDialog(owner) {
   using Kind = DialogControl::Kind;
   setWindowTitle(platform::qtText(layout.caption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -140,7 +142,7 @@ InstallDialog::InstallDialog(const DialogLayout& layout, QWidget* owner) : QDial
     if (auto* label = qobject_cast<QLabel*>(control(kFileLabel)))
       platform::setDialogValueKey(*current, platform::fromQt(label->text()));
   // The buttons also answer to their ids ("click 100").
-  platform::Automation::instance().addDelivery(
+  context.automation().addDelivery(
       [self = QPointer<InstallDialog>(this)](const platform::InputAction& a) {
         if (!self || !self->isVisible() || a.type != platform::InputAction::Type::Click)
           return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "install/run_install.h"
+#include "platform/platform_context.h"
 
 class QLabel;
 class QLineEdit;
@@ -51,7 +52,8 @@ DialogLayout presentationInstallerLayout(const std::string& directory);
 class InstallDialog : public QDialog, public InstallView {
  public:
   // The buttons call back with their id; the handler decides whether the dialog closes.
-  InstallDialog(const DialogLayout& layout, QWidget* owner);
+  // The dialog takes the clicks of the context's input.
+  InstallDialog(platform::PlatformContext& context, const DialogLayout& layout, QWidget* owner);
 
   void setButtonHandler(std::function<void(int id)> handler) { m_handler = std::move(handler); }
   QWidget* control(int id) const;

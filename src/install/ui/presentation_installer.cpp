@@ -15,22 +15,23 @@
 
 namespace mobi::install::ui {
 
-int presentationInstallerMain() {
+int presentationInstallerMain(platform::PlatformContext& context) {
   InstallerState state;
   if (!readInstallSettings(state.settings)) platform::beep();
   platform::setDialogCaption("Installierung");
 
   TitleScreen title({state.settings.titleLine1, state.settings.titleLine2});
   title.showOnScreen();
-  platform::trace("title " + platform::Trace::quote(state.settings.titleLine1) + " " +
-                  platform::Trace::quote(state.settings.titleLine2));
+  context.trace().line("title " + platform::Trace::quote(state.settings.titleLine1) + " " +
+                       platform::Trace::quote(state.settings.titleLine2));
   state.sourceDirectory = sourceDirectory();
 
   InstallDialog dialog(
+      context,
       presentationInstallerLayout(windowsDirectoryPath() + state.settings.defaultDirectory),
       &title);
   dialog.setButtonHandler([&](int id) {
-    if (id == kInstallButton) runInstall(state, dialog);
+    if (id == kInstallButton) runInstall(context, state, dialog);
     if (id == kAbortButton) state.quit = true;
     if (state.quit) dialog.accept();
   });

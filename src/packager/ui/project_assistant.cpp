@@ -106,9 +106,9 @@ constexpr std::array<const char*, 4> kInstallerLabels = {"1.Zeile:", "2.Zeile:",
 
 class AssistantWindow : public QDialog, public PackingFeedback {
  public:
-  AssistantWindow(QWidget* parent, SheetModel& model, AssistantValues& values,
-                  const AssistantSetup& setup)
-      : QDialog(parent), m_model(model), m_values(values), m_setup(setup) {
+  AssistantWindow(platform::PlatformContext& context, QWidget* parent, SheetModel& model,
+                  AssistantValues& values, const AssistantSetup& setup)
+      : QDialog(parent), m_context(context), m_model(model), m_values(values), m_setup(setup) {
     setWindowTitle(q("Projekt - Assistent"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Arial"));
@@ -173,7 +173,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
   // action, while the actions meant for the target page wait for it.
   bool abortRequested() override {
     QApplication::processEvents();
-    platform::Automation& automation = platform::Automation::instance();
+    platform::Automation& automation = m_context.automation();
     const platform::InputAction* next = automation.active() ? automation.next() : nullptr;
     if (next && next->type == platform::InputAction::Type::ClickText && next->text == "&Abbruch") {
       automation.waitForNextDue();
@@ -183,6 +183,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     return m_abort;
   }
   void beep() override { platform::beep(); }
+  void trace(std::string_view line) override { m_context.trace().line(line); }
   void busy(bool on) override {
     if (on)
       m_busy = std::make_unique<platform::BusyCursor>();
@@ -234,7 +235,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     m_next->setEnabled(page <= kLastOptionPage || page == kTargetPage);
     // The new page's controls come before the buttons below them.
     platform::orderTabsByPosition(*this);
-    platform::trace("page " + std::to_string(page) + " " + platform::Trace::quote(text));
+    trace("page " + std::to_string(page) + " " + platform::Trace::quote(text));
   }
 
   void addField(QGridLayout* grid, int row, const char* label, const std::string& text) {
@@ -293,7 +294,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     grid->setRowStretch(1, 1);
     std::string waiting = "Projekt wird vorbereitet! Bitte Warten ...";
     m_description->setText(q(waiting));
-    platform::trace("page " + std::to_string(kPreparePage) + " " + platform::Trace::quote(waiting));
+    trace("page " + std::to_string(kPreparePage) + " " + platform::Trace::quote(waiting));
     m_back->setEnabled(false);
     m_next->setEnabled(false);
     m_packing = true;
@@ -326,7 +327,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     check.options = m_values.options;
     check.directories = m_values.directories;
     check.projectName = m_values.projectName;
-    std::vector<std::string> findings = runPreflight(check);
+    std::vector<std::string> findings = runPreflight(m_context.media(), check);
     if (!findings.empty() &&
         ask(platform::kIconExclamation, preflightMessage(findings), " &Weiter | &Abbruch ", 1) != 1)
       return false;
@@ -362,6 +363,7 @@ class AssistantWindow : public QDialog, public PackingFeedback {
     done(outcome == CopyOutcome::Done ? QDialog::Accepted : QDialog::Rejected);
   }
 
+  platform::PlatformContext& m_context;
   SheetModel& m_model;
   AssistantValues& m_values;
   QLabel* m_description = nullptr;
@@ -388,16 +390,17 @@ AssistantValues& assistantValues() {
   return values;
 }
 
-int runProjectAssistant(QWidget* parent, SheetModel& model) {
-  return runProjectAssistant(parent, model, AssistantSetup{});
+int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model) {
+  return runProjectAssistant(context, parent, model, AssistantSetup{});
 }
 
-int runProjectAssistant(QWidget* parent, SheetModel& model, const AssistantSetup& setup) {
+int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model,
+                        const AssistantSetup& setup) {
   AssistantValues& values = assistantValues();
   initialiseInstallerTexts(values, model.content(kProjectSlot));
   int result = 0;
   {
-    AssistantWindow window(parent, model, values, setup);
+    AssistantWindow window(context, parent, model, values, setup);
     result = platform::runDialog(window) == QDialog::Accepted ? 1 : 0;
   }
   removePackingFiles(setup.places);

@@ -5,6 +5,7 @@
 #include "editor/model/sheet_model.h"
 #include "packager/assistant_values.h"
 #include "packager/packing_run.h"
+#include "platform/platform_context.h"
 
 class QWidget;
 
@@ -16,7 +17,7 @@ AssistantValues& assistantValues();
 // Runs the assistant modally over the editor's project list (slot 50) and open sheets, and
 // redraws the current sheet when it closes. Returns the result of the dialog: 1 when the
 // package was copied to its target, 0 when the assistant was left before.
-int runProjectAssistant(QWidget* parent, SheetModel& model);
+int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model);
 
 // Where the assistant packs from and whether it carries the runtime; the editor's are the
 // program's own directories and a runtime.
@@ -24,6 +25,7 @@ struct AssistantSetup {
   PackagePlaces places = PackagePlaces::ofThisProgram();
   bool runtime = true;
 };
-int runProjectAssistant(QWidget* parent, SheetModel& model, const AssistantSetup& setup);
+int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model,
+                        const AssistantSetup& setup);
 
 }  // namespace mobi::packager

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/clock.h"
+#include "platform/context_access.h"
 #include "platform/media/sound_system_messages.h"
 
 namespace mobi::platform {
@@ -193,7 +194,8 @@ MediaMixerStats AudioMixer::stats() const {
   std::lock_guard lock(m_mutex);
   MediaMixerStats s = m_stats;
   if (m_firstSoundNs >= 0)
-    s.firstSoundMs = Clock::instance().nowMs() - (steadyNs() - m_firstSoundNs) / 1'000'000;
+    s.firstSoundMs =
+        detail::liveContext().clock().nowMs() - (steadyNs() - m_firstSoundNs) / 1'000'000;
   return s;
 }
 

@@ -1,5 +1,5 @@
-// The entry of the media module: the program's media service behind the interface the program
-// loads it by.
+// The entry of the media module: a media service behind the interface the program loads it by,
+// one for each run that asks (the caller owns it).
 
 #include "platform/media_backend.h"
 
@@ -32,7 +32,9 @@ class ServiceBackend final : public MediaBackend {
   void shutdown() override { s().shutdown(); }
 
  private:
-  static MediaService& s() { return MediaService::instance(); }
+  MediaService& s() { return m_service; }
+  const MediaService& s() const { return m_service; }
+  MediaService m_service;
 };
 
 }  // namespace
@@ -40,6 +42,5 @@ class ServiceBackend final : public MediaBackend {
 }  // namespace mobi::platform
 
 extern "C" __attribute__((visibility("default"))) mobi::platform::MediaBackend* mobiMediaBackend() {
-  static mobi::platform::ServiceBackend backend;
-  return &backend;
+  return new mobi::platform::ServiceBackend;
 }

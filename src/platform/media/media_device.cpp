@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/context_access.h"
 #include "platform/media/media_errors.h"
 #include "platform/media/media_own_window_qt.h"
 
@@ -26,7 +27,7 @@ void MediaDevice::setLength(int64_t units) {
   m_lengthMs = unitsToMs(m_length);
 }
 
-int64_t MediaDevice::clockMs() const { return Clock::instance().nowMs(); }
+int64_t MediaDevice::clockMs() const { return detail::liveContext().clock().nowMs(); }
 
 // Frame n begins at the first millisecond not before n frame durations, so that converting
 // back gives n again.

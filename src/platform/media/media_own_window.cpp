@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/context_access.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/media/media_own_window_qt.h"
@@ -79,7 +80,7 @@ void MediaOwnWindow::keyPressEvent(QKeyEvent* event) {
   Event e;
   e.kind = EventKind::KeyDown;
   e.key = key::Escape;
-  EventQueue::instance().post(e);
+  detail::liveContext().events().post(e);
   event->accept();
 }
 

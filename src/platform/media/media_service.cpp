@@ -13,6 +13,7 @@
 #include "common/dospath.h"
 #include "common/numbers.h"
 #include "platform/clock.h"
+#include "platform/context_access.h"
 #include "platform/media/audio_decoder_impl.h"
 #include "platform/media/audio_mixer_impl.h"
 #include "platform/media/media_device_impl.h"
@@ -57,7 +58,9 @@ struct MediaService::Impl {
     return nullptr;
   }
 
-  bool wantOutput() const { return options.audioOutput && !Clock::instance().isVirtual(); }
+  bool wantOutput() const {
+    return options.audioOutput && !detail::liveContext().clock().isVirtual();
+  }
 
   MidiSynth* midiSynth() {
     if (!synth && !synthTried) {
@@ -194,7 +197,7 @@ struct MediaService::Impl {
   }
 
   void schedule(MediaService* self) {
-    if (Clock::instance().isVirtual() || !QCoreApplication::instance()) return;
+    if (detail::liveContext().clock().isVirtual() || !QCoreApplication::instance()) return;
     int wait = self->msUntilNextFrame();
     if (wait < 0) {
       if (timer) timer->stop();
@@ -218,12 +221,6 @@ MediaService::MediaService(MediaOptions options) : m(std::make_unique<Impl>()) {
 }
 
 MediaService::~MediaService() { shutdown(); }
-
-MediaService& MediaService::instance() {
-  // Never destroyed: the program ends with the devices closed by shutdown().
-  static MediaService* service = new MediaService();
-  return *service;
-}
 
 void MediaService::setWindowHost(MediaWindowHost* host) { m->host = host; }
 
@@ -249,7 +246,7 @@ uint32_t MediaService::executeCommand(std::string_view command) {
 }
 
 uint32_t MediaService::Impl::waitForEnd(MediaDevice& d) {
-  Clock& clock = Clock::instance();
+  Clock& clock = detail::liveContext().clock();
   int64_t limit = clock.nowMs() + std::max<int64_t>(d.msUntilNext(), 0) +
                   (d.isVisual() ? 0 : d.length()) + kWaitSlackMs;
   while (d.state() == MediaPlayState::Playing) {

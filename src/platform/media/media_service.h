@@ -53,9 +53,6 @@ class MediaService {
   MediaService(const MediaService&) = delete;
   MediaService& operator=(const MediaService&) = delete;
 
-  // The program's service. It lives until shutdown() or the end of the program.
-  static MediaService& instance();
-
   // Windows named by "window <a> handle <n>" are reached through the host; none set means only
   // the service's own windows exist.
   void setWindowHost(MediaWindowHost* host);

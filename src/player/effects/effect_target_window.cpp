@@ -49,7 +49,7 @@ class WindowEffectTarget : public InterpreterEffectTarget {
   // The repaint requests already queued; what the window system still has to report comes
   // in during the wait, which serves it as any wait does.
   void markClientValid() override {
-    platform::EventQueue::instance().dropRepaints(m_in.windows().targetWindow());
+    m_in.context().events().dropRepaints(m_in.windows().targetWindow());
   }
 
  private:

@@ -7,13 +7,13 @@
 namespace mobi::player::effects {
 
 void InterpreterEffectTarget::restartStepClock() {
-  m_schedule.restart(platform::Clock::instance().nowMs());
+  m_schedule.restart(m_in.context().clock().nowMs());
 }
 
 bool InterpreterEffectTarget::waitStep(double seconds) {
-  const double left = m_schedule.remainingMs(seconds, platform::Clock::instance().nowMs());
+  const double left = m_schedule.remainingMs(seconds, m_in.context().clock().nowMs());
   if (m_in.eventLoop().waitTimed(left / 1000.0)) return true;
-  if (platform::EventQueue::instance().timeLimitPassedWhileRunning()) {
+  if (m_in.context().events().timeLimitPassedWhileRunning()) {
     m_in.state().quitConfirmed = true;
     return true;
   }

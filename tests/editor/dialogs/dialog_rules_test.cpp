@@ -36,6 +36,7 @@
 #include "platform/dialogs.h"
 #include "platform/input_box.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST_F(DialogRules, EveryDialogKeepsThem) {
       {"Projekt - Assistent", "",
        [&] {
          mobi::packager::AssistantSetup setup{{places, places}, false};
-         mobi::packager::runProjectAssistant(nullptr, model, setup);
+         mobi::packager::runProjectAssistant(mobi::test::context(), nullptr, model, setup);
          return project();
        },
        project()},

@@ -1,5 +1,6 @@
 #include "editor/ui/dialogs/text_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +23,6 @@
 #include "platform/choosers.h"
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
-#include "platform/events.h"
 
 namespace mobi::editor {
 
@@ -82,7 +82,7 @@ std::optional<std::string> readTextFile(const std::string& path) {
 
 // Lets the sheet be repainted where the dialog was before the author sets the rectangle.
 void letPendingEventsRun() {
-  for (int round = 0; round < 21; ++round) platform::EventQueue::instance().processPending();
+  for (int round = 0; round < 21; ++round) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // The record with fields 1 to 4 of the old one in place of the new rectangle.

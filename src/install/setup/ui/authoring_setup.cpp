@@ -51,21 +51,21 @@ DialogLayout setupLayout(const std::string& directory) {
   return layout;
 }
 
-int authoringSetupMain() {
+int authoringSetupMain(platform::PlatformContext& context) {
   SetupState state;
   platform::setDialogCaption("Installierung");
 
   install::ui::TitleScreen title({state.settings.titleLine1, state.settings.titleLine2, 15, 20});
   title.showOnScreen();
-  platform::trace("title " + platform::Trace::quote(state.settings.titleLine1) + " " +
-                  platform::Trace::quote(state.settings.titleLine2));
+  context.trace().line("title " + platform::Trace::quote(state.settings.titleLine1) + " " +
+                       platform::Trace::quote(state.settings.titleLine2));
   state.sourceDirectory = sourceDirectory();
 
-  InstallDialog dialog(setupLayout(windowsDirectoryPath() + state.settings.defaultDirectory),
-                       &title);
+  InstallDialog dialog(
+      context, setupLayout(windowsDirectoryPath() + state.settings.defaultDirectory), &title);
   DialogView view(dialog);
   dialog.setButtonHandler([&](int id) {
-    if (id == install::ui::kInstallButton) runSetupInstall(state, view);
+    if (id == install::ui::kInstallButton) runSetupInstall(context, state, view);
     if (id == install::ui::kAbortButton) state.quit = true;
     if (state.quit) dialog.accept();
   });

@@ -15,6 +15,6 @@ inline constexpr int kExamplesBox = 111;
 install::ui::DialogLayout setupLayout(const std::string& directory);
 
 // Returns the exit code.
-int authoringSetupMain();
+int authoringSetupMain(platform::PlatformContext& context);
 
 }  // namespace mobi::install::setup::ui
