@@ -242,6 +242,31 @@ std::string directoryOf(std::string_view path) {
   return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
 }
 
+namespace {
+
+// The path as written below base when it names an entry: then every component matches exactly
+// and the lookup of each one would find just that, so one look at the whole path saves one per
+// component. Paths that step up with ".." are left to the lookup, which goes up by name.
+std::optional<fs::path> existingAsWritten(const fs::path& base, std::string_view rest) {
+  fs::path written = base;
+  size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && isSeparator(rest[i])) ++i;
+    size_t j = i;
+    while (j < rest.size() && !isSeparator(rest[j])) ++j;
+    if (j == i) break;
+    std::string_view component = rest.substr(i, j - i);
+    i = j;
+    if (component == "..") return std::nullopt;
+    if (component != ".") written /= toUtf8(component);
+  }
+  struct stat info {};
+  if (::lstat(written.c_str(), &info) != 0) return std::nullopt;
+  return written;
+}
+
+}  // namespace
+
 std::optional<fs::path> resolvePath(std::string_view path) {
   if (path.empty()) return std::nullopt;
   DriveTable& drives = DriveTable::current();
@@ -262,6 +287,7 @@ std::optional<fs::path> resolvePath(std::string_view path) {
     std::error_code ec;
     base = fs::current_path(ec);
   }
+  if (auto exact = existingAsWritten(base, rest)) return exact;
   fs::path result = base;
   bool resolving = true;  // once a component is missing, the rest is kept as written
   size_t i = 0;

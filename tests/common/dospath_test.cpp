@@ -109,8 +109,8 @@ TEST(DosPath, ASettledScanStillSeesEveryLaterChange) {
   TempDir tmp;
   tmp.write("Bild.bmp", "1");
   // Unchanged for an hour: a miss is answered from the kept names without a fresh scan.
-  std::filesystem::last_write_time(tmp.path(), std::filesystem::file_time_type::clock::now() -
-                                                   std::chrono::hours(1));
+  std::filesystem::last_write_time(
+      tmp.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   std::string dir = tmp.str() + "/";
   EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
   EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
