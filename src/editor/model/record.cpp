@@ -75,9 +75,13 @@ bool isParenthesisedKind(RecordKind kind) {
 
 RecordKind classifyRecord(std::string_view record) {
   RecordKind best = RecordKind::Unknown;
+  if (record.empty()) return best;
+  // Every edit classifies its record again: the first letter rules out most keys at once.
+  const char first = upperChar(record[0]);
   size_t bestLength = 0;
   for (const RecordKey& k : recordKeys()) {
-    if (k.key.size() > bestLength && startsWithIgnoreCase(record, k.key)) {
+    if (k.key.size() > bestLength && upperChar(k.key[0]) == first &&
+        startsWithIgnoreCase(record, k.key)) {
       best = k.kind;
       bestLength = k.key.size();
     }
