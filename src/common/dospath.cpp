@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
@@ -40,18 +41,32 @@ int64_t directoryStamp(const fs::path& dir) {
 struct ScanCache {
   struct Directory {
     int64_t stamp = -1;
+    // Whether the scan began well after the directory's last change: every later change then
+    // gives the directory a newer time, so the names are complete while the time is unchanged.
+    bool settled = false;
     std::unordered_map<std::string, std::string> byUpperName;  // upper-cased -> as on disk
   };
   std::unordered_map<std::string, Directory> directories;
 };
 
-const std::unordered_map<std::string, std::string>* scannedNames(const fs::path& dir, bool rescan) {
+// Far more than any file system's time step (two seconds on diskettes) and the lag of the
+// coarse clock that stamps directories.
+constexpr int64_t kSettledAfterNs = int64_t{3} * 1000000000;
+
+int64_t nowNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+const ScanCache::Directory* scannedNames(const fs::path& dir, bool rescan) {
   static ScanCache cache;
   int64_t stamp = directoryStamp(dir);
   if (stamp < 0) return nullptr;
   if (cache.directories.size() > 256) cache.directories.clear();
   auto& entry = cache.directories[dir.string()];
   if (rescan || entry.stamp != stamp) {
+    entry.settled = nowNs() - stamp > kSettledAfterNs;
     entry.byUpperName.clear();
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -61,7 +76,7 @@ const std::unordered_map<std::string, std::string>* scannedNames(const fs::path&
     }
     entry.stamp = stamp;
   }
-  return &entry.byUpperName;
+  return &entry;
 }
 
 // The entry of dir whose name equals component without regard to case; exact names win.
@@ -70,17 +85,18 @@ std::optional<fs::path> findComponent(const fs::path& dir, std::string_view comp
   fs::path exact = dir / toUtf8(component);
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   // A directory's time is coarse: an entry made within the same tick as the last scan leaves
-  // it unchanged. So the kept names only ever save a scan; a miss, or a name that is gone, is
-  // looked up once more in a fresh scan.
+  // it unchanged. So unless the scan was settled, a miss, or a name that is gone, is looked up
+  // once more in a fresh scan.
   std::string wanted = upperCase(component);
   for (bool rescan : {false, true}) {
-    const auto* names = scannedNames(dir, rescan);
-    if (!names) return std::nullopt;
-    auto it = names->find(wanted);
-    if (it != names->end()) {
+    const ScanCache::Directory* scan = scannedNames(dir, rescan);
+    if (!scan) return std::nullopt;
+    auto it = scan->byUpperName.find(wanted);
+    if (it != scan->byUpperName.end()) {
       fs::path found = dir / it->second;
       if (fs::exists(fs::symlink_status(found, ec))) return found;
     }
+    if (scan->settled) break;
   }
   return std::nullopt;
 }
@@ -226,6 +242,31 @@ std::string directoryOf(std::string_view path) {
   return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
 }
 
+namespace {
+
+// The path as written below base when it names an entry: then every component matches exactly
+// and the lookup of each one would find just that, so one look at the whole path saves one per
+// component. Paths that step up with ".." are left to the lookup, which goes up by name.
+std::optional<fs::path> existingAsWritten(const fs::path& base, std::string_view rest) {
+  fs::path written = base;
+  size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && isSeparator(rest[i])) ++i;
+    size_t j = i;
+    while (j < rest.size() && !isSeparator(rest[j])) ++j;
+    if (j == i) break;
+    std::string_view component = rest.substr(i, j - i);
+    i = j;
+    if (component == "..") return std::nullopt;
+    if (component != ".") written /= toUtf8(component);
+  }
+  struct stat info {};
+  if (::lstat(written.c_str(), &info) != 0) return std::nullopt;
+  return written;
+}
+
+}  // namespace
+
 std::optional<fs::path> resolvePath(std::string_view path) {
   if (path.empty()) return std::nullopt;
   DriveTable& drives = DriveTable::current();
@@ -246,6 +287,7 @@ std::optional<fs::path> resolvePath(std::string_view path) {
     std::error_code ec;
     base = fs::current_path(ec);
   }
+  if (auto exact = existingAsWritten(base, rest)) return exact;
   fs::path result = base;
   bool resolving = true;  // once a component is missing, the rest is kept as written
   size_t i = 0;

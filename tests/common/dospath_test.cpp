@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "common/dospath.h"
 #include "common/file_locator.h"
 #include "support/temp_dir.h"
@@ -100,6 +103,22 @@ TEST(DosPath, NamesFoundByScanningFollowTheDirectory) {
   EXPECT_TRUE(dosfs::fileExists(dir + "ANDERS.BMP"));
   std::filesystem::remove(tmp.path() / "Neu.bmp");
   EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
+}
+
+TEST(DosPath, ASettledScanStillSeesEveryLaterChange) {
+  TempDir tmp;
+  tmp.write("Bild.bmp", "1");
+  // Unchanged for an hour: a miss is answered from the kept names without a fresh scan.
+  std::filesystem::last_write_time(
+      tmp.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  std::string dir = tmp.str() + "/";
+  EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
+  EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
+  tmp.write("Neu.bmp", "2");
+  EXPECT_TRUE(dosfs::fileExists(dir + "NEU.BMP"));
+  std::filesystem::remove(tmp.path() / "Neu.bmp");
+  EXPECT_FALSE(dosfs::fileExists(dir + "NEU.BMP"));
+  EXPECT_TRUE(dosfs::fileExists(dir + "BILD.BMP"));
 }
 
 TEST(DosPath, TheCurrentDriveIsTheRootThatHoldsTheWorkingDirectory) {

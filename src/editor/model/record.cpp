@@ -62,10 +62,20 @@ char closingOf(RecordKind kind) {
 
 std::span<const RecordKey> recordKeys() { return {kKeys.data(), kKeys.size() - 1}; }
 
+// The table holds the kinds in their order, Unknown last, so that a kind finds its key at once.
+constexpr size_t keyIndexOf(RecordKind kind) {
+  return kind == RecordKind::Unknown ? kKeys.size() - 1 : static_cast<size_t>(kind) - 1;
+}
+constexpr bool keysInKindOrder() {
+  for (size_t i = 0; i < kKeys.size(); ++i)
+    if (keyIndexOf(kKeys[i].kind) != i) return false;
+  return true;
+}
+static_assert(keysInKindOrder());
+
 std::string_view keyOf(RecordKind kind) {
-  for (const RecordKey& k : kKeys)
-    if (k.kind == kind) return k.key;
-  return {};
+  const size_t index = keyIndexOf(kind);
+  return index < kKeys.size() ? kKeys[index].key : std::string_view();
 }
 
 bool isParenthesisedKind(RecordKind kind) {
@@ -75,9 +85,13 @@ bool isParenthesisedKind(RecordKind kind) {
 
 RecordKind classifyRecord(std::string_view record) {
   RecordKind best = RecordKind::Unknown;
+  if (record.empty()) return best;
+  // Every edit classifies its record again: the first letter rules out most keys at once.
+  const char first = upperChar(record[0]);
   size_t bestLength = 0;
   for (const RecordKey& k : recordKeys()) {
-    if (k.key.size() > bestLength && startsWithIgnoreCase(record, k.key)) {
+    if (k.key.size() > bestLength && upperChar(k.key[0]) == first &&
+        startsWithIgnoreCase(record, k.key)) {
       best = k.kind;
       bestLength = k.key.size();
     }

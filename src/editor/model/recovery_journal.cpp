@@ -185,10 +185,17 @@ bool runIsAlive(const JournalName& run) {
   return run.startTicks == 0 || state->startTicks == run.startTicks;
 }
 
+// A process starts only once: its name is read from the kernel once, and again in a child.
 std::string thisRun() {
+  static pid_t known = 0;
+  static std::string name;
   pid_t pid = ::getpid();
-  auto state = processState(pid);
-  return std::to_string(pid) + "-" + std::to_string(state ? state->startTicks : 0);
+  if (pid != known) {
+    auto state = processState(pid);
+    name = std::to_string(pid) + "-" + std::to_string(state ? state->startTicks : 0);
+    known = pid;
+  }
+  return name;
 }
 
 bool makeDirectories(std::string_view directory) {
