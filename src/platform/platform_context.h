@@ -5,6 +5,7 @@
 // one and hands it to those who need it; a test makes a fresh one for each case, so nothing of one
 // run reaches the next.
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,12 +49,14 @@ class PlatformContext {
   // are there. Each part of the platform names its table with a type of its own.
   template <class Table>
   Table& table() {
-    static const char key = 0;
-    for (auto& [k, made] : m_tables)
-      if (k == &key) return *static_cast<Table*>(made.get());
+    // Each table type takes its index once, so that a lookup is one load: the controls look
+    // their table up for every event.
+    static const size_t index = nextTableIndex();
+    if (index < m_tables.size() && m_tables[index])
+      return *static_cast<Table*>(m_tables[index].get());
     auto made = std::make_shared<Table>();
     Table& table = *made;
-    m_tables.emplace_back(&key, std::move(made));
+    keepTable(index, std::move(made));
     return table;
   }
 
@@ -65,7 +68,11 @@ class PlatformContext {
   Automation m_automation;
   EventQueue m_events;
   MediaModule m_media;
-  std::vector<std::pair<const void*, std::shared_ptr<void>>> m_tables;
+  static size_t nextTableIndex();
+  void keepTable(size_t index, std::shared_ptr<void> table);
+
+  std::vector<std::shared_ptr<void>> m_tables;  // by the index of their type
+  std::vector<size_t> m_madeOrder;              // the indices in the order the tables were made
 };
 
 }  // namespace mobi::platform
