@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dospath.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -37,6 +38,8 @@ class PlatformContext {
   PlatformContext(const PlatformContext&) = delete;
   PlatformContext& operator=(const PlatformContext&) = delete;
 
+  // The drive table of the run: every file access resolves through it while the context lives.
+  DriveTable& drives() { return m_drives; }
   Clock& clock() { return m_clock; }
   EventQueue& events() { return m_events; }
   Automation& automation() { return m_automation; }
@@ -62,7 +65,9 @@ class PlatformContext {
 
  private:
   // In the order they are needed: the queue and the input read the clock and write the trace,
-  // and go before them.
+  // and go before them; the drive table outlasts every file the run touches.
+  DriveTable m_drives = DriveTable::fromEnvironment();
+  DriveTable::Installation m_drivesInUse{m_drives};
   Clock m_clock;
   Trace m_trace;
   Automation m_automation;
