@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 
 #include <cstdlib>
@@ -166,10 +167,24 @@ std::string DriveTable::dosPathOf(const fs::path& native) const {
   return fromUtf8(dos);
 }
 
-DriveTable& DriveTable::current() {
-  static DriveTable table = fromEnvironment();
-  return table;
+namespace {
+DriveTable* g_installedDrives = nullptr;
+}  // namespace
+
+DriveTable& DriveTable::inUse() {
+  if (g_installedDrives) return *g_installedDrives;
+  // shared: for programs and tests that run without a platform context; none of them maps a
+  // drive that another run could see.
+  static DriveTable environmentDrives = fromEnvironment();
+  return environmentDrives;
 }
+
+DriveTable::Installation::Installation(DriveTable& table) {
+  assert(!g_installedDrives && "a drive table is installed already");
+  g_installedDrives = &table;
+}
+
+DriveTable::Installation::~Installation() { g_installedDrives = nullptr; }
 
 void DriveTable::map(char letter, fs::path directory) {
   m_roots[upperLetter(letter)] = std::move(directory);
@@ -269,7 +284,7 @@ std::optional<fs::path> existingAsWritten(const fs::path& base, std::string_view
 
 std::optional<fs::path> resolvePath(std::string_view path) {
   if (path.empty()) return std::nullopt;
-  DriveTable& drives = DriveTable::current();
+  DriveTable& drives = DriveTable::inUse();
   fs::path base;
   std::string_view rest = path;
   if (char letter = driveLetterOf(path)) {
@@ -473,7 +488,7 @@ bool FileWriter::create(std::string_view path) {
   m_native = *p;
   m_file = std::fopen(m_native.c_str(), "wb");
   if (!m_file) return false;
-  m_spaceLeft = DriveTable::current().spaceLeft(m_native);
+  m_spaceLeft = DriveTable::inUse().spaceLeft(m_native);
   return true;
 }
 

@@ -26,8 +26,19 @@ class DriveTable {
   DriveTable();  // C: -> "/" only
   static DriveTable fromEnvironment();
 
-  // The table every file access of this program uses.
-  static DriveTable& current();
+  // The table every file access resolves through: the one a platform context installed for its
+  // lifetime, else (a program or test without a context) the one read from the environment at
+  // the first access.
+  static DriveTable& inUse();
+
+  // Makes a table the one in use while it lives; one at a time.
+  class Installation {
+   public:
+    explicit Installation(DriveTable& table);
+    ~Installation();
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+  };
 
   void map(char letter, std::filesystem::path directory);
   void unmap(char letter);

@@ -13,7 +13,7 @@ FileLocator& FileLocator::shared() {
 bool FileLocator::isMarkedUnusable(char letter) const { return m_unusable.test(letter - 'A'); }
 
 bool FileLocator::driveUsable(char letter) {
-  DriveTable& drives = DriveTable::current();
+  DriveTable& drives = DriveTable::inUse();
   if (!drives.setCurrentDrive(letter)) return false;
   std::string root{letter, ':', '\\'};
   return dosfs::directoryHasEntries(root);
@@ -27,7 +27,7 @@ std::string FileLocator::locate(std::string_view input) {
   std::string bare = withoutDrive(name);
   if (bare != name && dosfs::fileExists(bare)) return bare;
 
-  DriveTable& drives = DriveTable::current();
+  DriveTable& drives = DriveTable::inUse();
   char before = drives.currentDrive();
   std::string found;
   for (char letter = 'C'; letter <= 'Z' && found.empty(); ++letter) {

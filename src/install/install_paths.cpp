@@ -14,7 +14,7 @@ std::string installationDirectory(std::string_view field, std::string_view defau
 }
 
 std::string dosDirectory(const std::string& nativeDirectory) {
-  std::string dos = DriveTable::current().dosPathOf(std::filesystem::path(nativeDirectory));
+  std::string dos = DriveTable::inUse().dosPathOf(std::filesystem::path(nativeDirectory));
   if (dos.empty() || (dos.back() != '\\' && dos.back() != '/')) dos += '\\';
   return dos;
 }

@@ -140,7 +140,7 @@ void Automation::deliver(const InputAction& a) {
 bool Automation::deliverDefault(const InputAction& a) {
   if (a.type == InputAction::Type::Drive) {
     // The directory is native: a test names where the next diskette lies.
-    DriveTable::current().map(static_cast<char>(a.number), std::filesystem::u8path(a.path));
+    DriveTable::inUse().map(static_cast<char>(a.number), std::filesystem::u8path(a.path));
     return true;
   }
   if (a.type != InputAction::Type::Key) return false;

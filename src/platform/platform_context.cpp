@@ -25,15 +25,27 @@ PlatformContext::PlatformContext(const Options& options)
   m_clock.setVirtual(options.virtualTime);
 }
 
+size_t PlatformContext::nextTableIndex() {
+  // Taken once per table type, at its first lookup in any context.
+  static size_t next = 0;
+  return next++;
+}
+
+void PlatformContext::keepTable(size_t index, std::shared_ptr<void> table) {
+  if (index >= m_tables.size()) m_tables.resize(index + 1);
+  m_tables[index] = std::move(table);
+  m_madeOrder.push_back(index);
+}
+
 PlatformContext::~PlatformContext() {
   // The media close before the windows they play in, the windows go before the tables their
   // controls and pictures were in, the tables before the queue and the trace.
   m_media.shutdown();
   // A table going may make another anew (a window's controls tell their own table they are
   // gone); that one goes in a later round.
-  while (!m_tables.empty()) {
-    std::shared_ptr<void> last = std::move(m_tables.back().second);
-    m_tables.pop_back();
+  while (!m_madeOrder.empty()) {
+    std::shared_ptr<void> last = std::move(m_tables[m_madeOrder.back()]);
+    m_madeOrder.pop_back();
     last.reset();
   }
   if (g_live == this) g_live = nullptr;

@@ -5,10 +5,12 @@
 // one and hands it to those who need it; a test makes a fresh one for each case, so nothing of one
 // run reaches the next.
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "common/dospath.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -36,6 +38,8 @@ class PlatformContext {
   PlatformContext(const PlatformContext&) = delete;
   PlatformContext& operator=(const PlatformContext&) = delete;
 
+  // The drive table of the run: every file access resolves through it while the context lives.
+  DriveTable& drives() { return m_drives; }
   Clock& clock() { return m_clock; }
   EventQueue& events() { return m_events; }
   Automation& automation() { return m_automation; }
@@ -48,24 +52,32 @@ class PlatformContext {
   // are there. Each part of the platform names its table with a type of its own.
   template <class Table>
   Table& table() {
-    static const char key = 0;
-    for (auto& [k, made] : m_tables)
-      if (k == &key) return *static_cast<Table*>(made.get());
+    // Each table type takes its index once, so that a lookup is one load: the controls look
+    // their table up for every event.
+    static const size_t index = nextTableIndex();
+    if (index < m_tables.size() && m_tables[index])
+      return *static_cast<Table*>(m_tables[index].get());
     auto made = std::make_shared<Table>();
     Table& table = *made;
-    m_tables.emplace_back(&key, std::move(made));
+    keepTable(index, std::move(made));
     return table;
   }
 
  private:
   // In the order they are needed: the queue and the input read the clock and write the trace,
-  // and go before them.
+  // and go before them; the drive table outlasts every file the run touches.
+  DriveTable m_drives = DriveTable::fromEnvironment();
+  DriveTable::Installation m_drivesInUse{m_drives};
   Clock m_clock;
   Trace m_trace;
   Automation m_automation;
   EventQueue m_events;
   MediaModule m_media;
-  std::vector<std::pair<const void*, std::shared_ptr<void>>> m_tables;
+  static size_t nextTableIndex();
+  void keepTable(size_t index, std::shared_ptr<void> table);
+
+  std::vector<std::shared_ptr<void>> m_tables;  // by the index of their type
+  std::vector<size_t> m_madeOrder;              // the indices in the order the tables were made
 };
 
 }  // namespace mobi::platform

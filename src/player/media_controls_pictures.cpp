@@ -88,27 +88,38 @@ PixelImage buttonResource(std::string_view name) {
   return {};
 }
 
+namespace {
+
+struct ButtonPicture {
+  int position;
+  const char* normal;
+  const char* selected;
+};
+constexpr ButtonPicture kButtonPictures[] = {{kRunPair, "_RUN", "_RUNSEL"},
+                                             {kPausePair, "_PAUS", "_PAUSSEL"},
+                                             {kStopPair, "_STOP", "_STOPSEL"}};
+
+}  // namespace
+
 const std::array<PicturePair, kPicturePairs>& buttonPictures() {
+  // The handle numbers never change; the pictures go into the picture table of the run, which
+  // each run (each context) has anew.
   static const std::array<PicturePair, kPicturePairs> table = [] {
     std::array<PicturePair, kPicturePairs> pairs{};
-    struct Entry {
-      int position;
-      const char* normal;
-      const char* selected;
-    };
-    const Entry entries[] = {{kRunPair, "_RUN", "_RUNSEL"},
-                             {kPausePair, "_PAUS", "_PAUSSEL"},
-                             {kStopPair, "_STOP", "_STOPSEL"}};
     int handle = kFirstHandle;
-    for (const Entry& e : entries) {
+    for (const ButtonPicture& e : kButtonPictures) {
       PicturePair& pair = pairs[static_cast<size_t>(e.position)];
       pair.normal = handle++;
       pair.selected = handle++;
-      platform::registerPictureHandle(pair.normal, buttonResource(e.normal));
-      platform::registerPictureHandle(pair.selected, buttonResource(e.selected));
     }
     return pairs;
   }();
+  for (const ButtonPicture& e : kButtonPictures) {
+    const PicturePair& pair = table[static_cast<size_t>(e.position)];
+    if (platform::pictureForHandle(pair.normal)) continue;
+    platform::registerPictureHandle(pair.normal, buttonResource(e.normal));
+    platform::registerPictureHandle(pair.selected, buttonResource(e.selected));
+  }
   return table;
 }
 

@@ -27,8 +27,8 @@ inline constexpr int kButtonPictureHeight = 22;
 // The picture of one of the six resources by name; a null image for any other name.
 platform::PixelImage buttonResource(std::string_view name);
 
-// Makes the six pictures and registers them under handles of their own, once; later calls only
-// return the table.
+// The six pictures' handles; registers the pictures in the run's picture table when it does not
+// hold them yet.
 const std::array<PicturePair, kPicturePairs>& buttonPictures();
 
 }  // namespace mobi::player

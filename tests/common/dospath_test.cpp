@@ -18,11 +18,11 @@ namespace {
 // Maps letters onto folders of a temporary directory and puts the table back afterwards.
 class DriveFixture : public ::testing::Test {
  protected:
-  void SetUp() override { saved = DriveTable::current(); }
-  void TearDown() override { DriveTable::current() = saved; }
+  void SetUp() override { saved = DriveTable::inUse(); }
+  void TearDown() override { DriveTable::inUse() = saved; }
   void mapDrive(char letter, const std::string& sub) {
     std::filesystem::create_directories(tmp.path() / sub);
-    DriveTable::current().map(letter, tmp.path() / sub);
+    DriveTable::inUse().map(letter, tmp.path() / sub);
   }
   TempDir tmp;
   DriveTable saved;
@@ -73,7 +73,7 @@ TEST_F(DriveFixture, LocatorTriesOtherDrivesInOrder) {
   EXPECT_TRUE(locator.isMarkedUnusable('E'));
   EXPECT_FALSE(locator.isMarkedUnusable('D'));
   EXPECT_FALSE(locator.isMarkedUnusable('G'));  // the search stopped at F:
-  EXPECT_EQ(DriveTable::current().currentDrive(), saved.currentDrive());
+  EXPECT_EQ(DriveTable::inUse().currentDrive(), saved.currentDrive());
   // The marks last: a file that appears on E: later is not found there.
   tmp.write("e/PRES/ZWEI.PRX", "x");
   EXPECT_EQ(locator.locate("D:\\PRES\\ZWEI.PRX"), "D:\\PRES\\ZWEI.PRX");
@@ -150,7 +150,7 @@ TEST(DriveCapacity, DriveWithCapacityFailsWritesBeyondIt) {
   EXPECT_EQ(table.capacity('A'), 1000u);
   EXPECT_FALSE(table.capacity('D'));
 
-  mobi::DriveTable& current = mobi::DriveTable::current();
+  mobi::DriveTable& current = mobi::DriveTable::inUse();
   current.map('A', dir.path());
   current.setCapacity('A', 1000);
   EXPECT_TRUE(mobi::dosfs::writeFile("A:\\EINS.DAT", std::string(600, 'x')));

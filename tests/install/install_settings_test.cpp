@@ -133,7 +133,7 @@ TEST(InstallPaths, TheInstallationDirectoryFromTheField) {
 }
 
 TEST(InstallPaths, NativeDirectoriesAreShownThroughTheDriveTable) {
-  DriveTable& drives = DriveTable::current();
+  DriveTable& drives = DriveTable::inUse();
   drives.map('A', "/media/disk/");
   EXPECT_EQ(dosDirectory("/media/disk"), "A:\\");
   EXPECT_EQ(dosDirectory("/media/disk/KURS"), "A:\\KURS\\");

@@ -48,7 +48,7 @@ class FakeView : public InstallView {
 std::vector<fs::path> g_disks;
 size_t g_disk = 0;
 void nextDisk() {
-  if (g_disk + 1 < g_disks.size()) DriveTable::current().map('A', g_disks[++g_disk]);
+  if (g_disk + 1 < g_disks.size()) DriveTable::inUse().map('A', g_disks[++g_disk]);
 }
 
 const std::string kPrompt =
@@ -65,7 +65,7 @@ class Installation : public ::testing::Test {
     setenv("XDG_DATA_HOME", (tmp.path() / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp.path() / "config").c_str(), 1);
     fs::create_directories(tmp.path() / "c" / "WINDOWS");
-    DriveTable::current().map('C', tmp.path() / "c");
+    DriveTable::inUse().map('C', tmp.path() / "c");
     mobi::test::context().clock().setVirtual(true);
     platform::setBeforeMessageBoxHook(nextDisk);
     g_disks.clear();
@@ -73,8 +73,8 @@ class Installation : public ::testing::Test {
     answer("");
   }
   void TearDown() override {
-    DriveTable::current().map('C', "/");
-    DriveTable::current().unmap('A');
+    DriveTable::inUse().map('C', "/");
+    DriveTable::inUse().unmap('A');
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
   }
@@ -93,7 +93,7 @@ class Installation : public ::testing::Test {
     for (auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
     if (g_disks.size() < static_cast<size_t>(n)) g_disks.resize(n);
     g_disks[n - 1] = dir;
-    if (n == 1) DriveTable::current().map('A', dir);
+    if (n == 1) DriveTable::inUse().map('A', dir);
     return dir;
   }
 
@@ -361,7 +361,7 @@ TEST_F(Installation, FileNamesWithUmlautsAreCopied) {
 
 TEST_F(Installation, TheFieldNamesTheDirectoryOnItsDrive) {
   fs::create_directories(tmp.path() / "d");
-  DriveTable::current().map('D', tmp.path() / "d");
+  DriveTable::inUse().map('D', tmp.path() / "d");
   disk(1, {{"EINS.TXT", "1"}, {"FERTIG.TXT", "FERTIG\r\n"}});
   const struct {
     const char* field;
@@ -377,7 +377,7 @@ TEST_F(Installation, TheFieldNamesTheDirectoryOnItsDrive) {
     EXPECT_EQ(matching(trace, "dde \"[CreateGroup"),
               Lines{"dde \"[CreateGroup(Multimedia," + std::string(c.group) + ")]\" -> ack"});
   }
-  DriveTable::current().unmap('D');
+  DriveTable::inUse().unmap('D');
 }
 
 TEST_F(Installation, NamesCannotAddCommandsOfTheirOwn) {

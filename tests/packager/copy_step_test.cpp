@@ -33,12 +33,12 @@ CopyRequest packed(PackageFixture& f, size_t pictureBytes, bool complete = false
 
 struct DriveA {
   explicit DriveA(const std::string& dir, uint64_t capacity) {
-    DriveTable::current().map('A', dir);
-    DriveTable::current().setCapacity('A', capacity);
+    DriveTable::inUse().map('A', dir);
+    DriveTable::inUse().setCapacity('A', capacity);
   }
   ~DriveA() {
-    DriveTable::current().unmap('A');
-    DriveTable::current().setCapacity('A', 0);
+    DriveTable::inUse().unmap('A');
+    DriveTable::inUse().setCapacity('A', 0);
   }
 };
 
@@ -80,7 +80,7 @@ TEST(CopyStep, TwoDiskettesWithTheChangePrompt) {
   int prompts = 0;
   f.feedback.answer = [&](const AskedBox& box) {
     if (box.text.find("Diskette in Laufwerk A:") != std::string::npos && ++prompts == 2)
-      DriveTable::current().map('A', f.dir.str() + "/disk2");  // the next diskette
+      DriveTable::inUse().map('A', f.dir.str() + "/disk2");  // the next diskette
     return 1;
   };
   EXPECT_EQ(mobi::packager::runCopyStep(request, f.feedback), CopyOutcome::Done);

@@ -60,7 +60,7 @@ TEST(ProjectAssistant, ScriptOnlyPackageToADirectory) {
                       "page 1 \"Sollen auch alle verkn\xC3\xBCpften Dateien (Grafiken, Sounds, "
                       "usw.) mit dem Projekt kopiert werden?\\r\\nW\xC3\xA4hlen Sie nun:\""),
             trace.end());
-  auto& values = mobi::packager::assistantValues();
+  auto& values = mobi::packager::assistantValues(mobi::test::context());
   EXPECT_EQ(values.projectName, "KURS");
   EXPECT_EQ(values.options, 1);
   EXPECT_EQ(values.installer.line1, "Mein Kurs");
@@ -74,7 +74,6 @@ TEST(ProjectAssistant, ScriptOnlyPackageToADirectory) {
   }
   EXPECT_EQ(packed, 5);
   EXPECT_EQ(copied, 5);
-  values = {};
 }
 
 TEST(ProjectAssistant, AbbruchClosesAndKeepsTheValuesSoFar) {
@@ -87,8 +86,7 @@ TEST(ProjectAssistant, AbbruchClosesAndKeepsTheValuesSoFar) {
                     result);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(pages(trace), (std::vector<std::string>{"page 0", "page 1", "page 3"}));
-  EXPECT_EQ(mobi::packager::assistantValues().options, 2);
-  mobi::packager::assistantValues() = {};
+  EXPECT_EQ(mobi::packager::assistantValues(mobi::test::context()).options, 2);
 }
 
 TEST(ProjectAssistant, AbbruchDuringThePackingRunClosesBeforeTheTargetPage) {
@@ -107,5 +105,4 @@ TEST(ProjectAssistant, AbbruchDuringThePackingRunClosesBeforeTheTargetPage) {
   EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                           [](const std::string& l) { return l.rfind("packed ", 0) == 0; }),
             0);
-  mobi::packager::assistantValues() = {};
 }

@@ -287,8 +287,7 @@ TEST(Archive, DamagedMembersLeaveNoFileBehind) {
 
 TEST(Archive, AppendFailuresLeaveTheArchiveAlone) {
   TempDir tmp;
-  DriveTable saved = DriveTable::current();
-  DriveTable::current().map('D', tmp.path());
+  DriveTable::inUse().map('D', tmp.path());
   tmp.write("Kurs/Kurs.prx", "GOTO(START)");
   // Paths are DOS paths; the member is named after the part after the last backslash.
   ASSERT_EQ(appendToArchive("D:\\TEMP.LZH", "D:\\KURS\\KURS.PRX"), AppendResult::Ok);
@@ -311,5 +310,4 @@ TEST(Archive, AppendFailuresLeaveTheArchiveAlone) {
   EXPECT_EQ(tmp.read("FREMD.LZH"), "Dies ist kein Archiv, sondern ein Brief an die Kursleitung.");
   EXPECT_EQ(appendToArchive("D:\\NIRGENDS\\A.LZH", "D:\\KURS\\KURS.PRX"),
             AppendResult::ArchiveNotWritable);
-  DriveTable::current() = saved;
 }

@@ -192,10 +192,10 @@ TEST(DialogDriver, ADriveMappedWhileABoxWaitsTakesEffectBeforeItsAnswer) {
   automation.setActive(true);
   EXPECT_EQ(messageBox(kIconStop, "Diskette?", 1, " &OK | &Abbruch "), 2);
   automation.setActive(false);
-  auto root = mobi::DriveTable::current().root('A');
+  auto root = mobi::DriveTable::inUse().root('A');
   ASSERT_TRUE(root.has_value());
   EXPECT_EQ(root->string(), disk.str());
-  mobi::DriveTable::current().unmap('A');
+  mobi::DriveTable::inUse().unmap('A');
 }
 
 TEST(DialogDriver, MalformedLinesAreRefused) {

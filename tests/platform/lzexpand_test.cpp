@@ -164,8 +164,7 @@ TEST(LzExpand, MissingSourceAndUnwritableTargets) {
 
 TEST(LzExpand, DosPathsAndALinkAtTheTarget) {
   TempDir tmp;
-  DriveTable saved = DriveTable::current();
-  DriveTable::current().map('D', tmp.path());
+  DriveTable::inUse().map('D', tmp.path());
   tmp.write("Kurs/Daten.tx_", allLiteral("Hallo Welt"));
   tmp.write("geheim.txt", "nicht anfassen");
   fs::create_symlink(tmp.path() / "geheim.txt", tmp.path() / "Kurs/ziel.txt");
@@ -178,5 +177,4 @@ TEST(LzExpand, DosPathsAndALinkAtTheTarget) {
   // A source copied onto itself is expanded in place.
   EXPECT_EQ(lzCopy("d:/kurs/daten.tx_", "D:\\Kurs\\Daten.tx_"), 10);
   EXPECT_EQ(tmp.read("Kurs/Daten.tx_"), "Hallo Welt");
-  DriveTable::current() = saved;
 }

@@ -88,7 +88,7 @@ TEST(ProgramGroups, GroupsAndItemsBecomeValidMenuEntries) {
   fs::path dir = tmp.path() / "Mein Kurs";
   fs::create_directories(dir);
   std::ofstream(dir / "MOBIPLAY.EXE") << "#!/bin/sh\n";
-  DriveTable::current().map('C', tmp.path());
+  DriveTable::inUse().map('C', tmp.path());
   ProgramManagerConversation service(directoriesBelow(tmp.path()));
   std::vector<Change> changes;
   service.setFileReport([&](char sign, const std::string& path) {
@@ -106,7 +106,7 @@ TEST(ProgramGroups, GroupsAndItemsBecomeValidMenuEntries) {
   EXPECT_FALSE(service.execute("[AddItem(C:\\Mein Kurs\\FEHLT.EXE,Fehlt)]")) << "no program";
   EXPECT_FALSE(service.execute("[Unbekannt(1)]"));
   EXPECT_FALSE(service.execute("CreateGroup(ohne Klammern)"));
-  DriveTable::current().map('C', "/");
+  DriveTable::inUse().map('C', "/");
 
   fs::path apps = tmp.path() / "data/applications";
   fs::path entry = apps / "mobi-lernen-ueben_mueller-kurs-1.desktop";
@@ -155,10 +155,10 @@ TEST(ProgramGroups, TheProgramOfACommandLineIsFoundThroughTheDrives) {
   TempDir tmp;
   fs::create_directories(tmp.path() / "Kurs A");
   std::ofstream(tmp.path() / "Kurs A" / "mobiplay.exe") << "";
-  DriveTable::current().map('K', tmp.path());
+  DriveTable::inUse().map('K', tmp.path());
   NativeCommand c = nativeCommandLine("K:\\KURS A\\MOBIPLAY.EXE  KURS.PRX ");
   EXPECT_EQ(c.program, (tmp.path() / "Kurs A" / "mobiplay.exe").string());
   EXPECT_EQ(c.arguments, "KURS.PRX");
   EXPECT_TRUE(nativeCommandLine("K:\\KURS B\\MOBIPLAY.EXE").program.empty());
-  DriveTable::current().unmap('K');
+  DriveTable::inUse().unmap('K');
 }

@@ -385,9 +385,8 @@ class AssistantWindow : public QDialog, public PackingFeedback {
 
 }  // namespace
 
-AssistantValues& assistantValues() {
-  static AssistantValues values;
-  return values;
+AssistantValues& assistantValues(platform::PlatformContext& context) {
+  return context.table<AssistantValues>();
 }
 
 int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model) {
@@ -396,7 +395,7 @@ int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, She
 
 int runProjectAssistant(platform::PlatformContext& context, QWidget* parent, SheetModel& model,
                         const AssistantSetup& setup) {
-  AssistantValues& values = assistantValues();
+  AssistantValues& values = assistantValues(context);
   initialiseInstallerTexts(values, model.content(kProjectSlot));
   int result = 0;
   {

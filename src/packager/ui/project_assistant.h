@@ -11,8 +11,9 @@ class QWidget;
 
 namespace mobi::packager {
 
-// The assistant's values, which keep what the author chose for as long as the editor runs.
-AssistantValues& assistantValues();
+// The assistant's values, which keep what the author chose for as long as the editor runs: a
+// table of the run's context.
+AssistantValues& assistantValues(platform::PlatformContext& context);
 
 // Runs the assistant modally over the editor's project list (slot 50) and open sheets, and
 // redraws the current sheet when it closes. Returns the result of the dialog: 1 when the

@@ -14,7 +14,8 @@ namespace mobi::editor {
 
 namespace {
 
-std::string g_helpFile = "MOBIEDIT.HLP";
+// The help viewer finds it beside the program.
+constexpr const char* kEditorHelpFile = "MOBIEDIT.HLP";
 
 // The dialogs' controls speak in Arial, as the editor's dialogs always did.
 constexpr const char* kDialogFontFace = "Arial";
@@ -40,7 +41,7 @@ QPushButton* helpButton(std::string_view keyword) {
   QPushButton* button = plainButton("&Hilfe");
   std::string topic(keyword);
   QObject::connect(button, &QPushButton::clicked,
-                   [topic] { platform::openHelp(g_helpFile, topic); });
+                   [topic] { platform::openHelp(kEditorHelpFile, topic); });
   return button;
 }
 
@@ -64,9 +65,7 @@ QPushButton* addConfirmRow(QDialog& dialog, QBoxLayout* layout, std::string_view
   return ok;
 }
 
-void setEditorHelpFile(std::string path) { g_helpFile = std::move(path); }
-
-const std::string& editorHelpFile() { return g_helpFile; }
+std::string editorHelpFile() { return kEditorHelpFile; }
 
 int showMessage(MessageCode code, ButtonSet buttons, std::string_view path) {
   Message m = catalogueMessage(code, buttons, path);

@@ -35,9 +35,8 @@ QPushButton* plainButton(const char* utf8);
 QPushButton* addConfirmRow(QDialog& dialog, QBoxLayout* layout, std::string_view confirm,
                            std::string_view keyword);
 
-// The editor's help file; the shell names it where the program directory is known.
-void setEditorHelpFile(std::string path);
-const std::string& editorHelpFile();
+// The editor's help file.
+std::string editorHelpFile();
 
 // Shows a message of the catalogue; returns the pressed button, 1 for the first.
 int showMessage(MessageCode code, ButtonSet buttons = ButtonSet::Ok, std::string_view path = {});
