@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_locator.h"
+
 namespace mobi {
 
 // Drive letter -> directory. By default C: is "/"; MOBI_DRIVES adds or replaces letters
@@ -63,6 +65,10 @@ class DriveTable {
   // text when no drive holds it.
   std::string dosPathOf(const std::filesystem::path& native) const;
 
+  // The search for files on other drives that the runs on this table share: a drive it found
+  // unusable stays so while the table lives.
+  FileLocator& locator() { return m_locator; }
+
  private:
   // The drive whose root holds a native path most closely and the length of that root.
   std::pair<char, size_t> closestDrive(const std::filesystem::path& native) const;
@@ -70,6 +76,7 @@ class DriveTable {
   std::map<char, std::filesystem::path> m_roots;
   std::map<char, uint64_t> m_capacities;
   char m_currentDrive = 'C';
+  FileLocator m_locator;
 };
 
 // The native path a written path names. Existing components are matched case-insensitively;

@@ -5,11 +5,6 @@
 
 namespace mobi {
 
-FileLocator& FileLocator::shared() {
-  static FileLocator locator;
-  return locator;
-}
-
 bool FileLocator::isMarkedUnusable(char letter) const { return m_unusable.test(letter - 'A'); }
 
 bool FileLocator::driveUsable(char letter) {

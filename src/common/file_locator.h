@@ -16,10 +16,6 @@ class FileLocator {
 
   // Drives found unusable are tried only once for the life of the program.
   bool isMarkedUnusable(char letter) const;
-  void forgetMarks() { m_unusable.reset(); }
-
-  // The locator the player and the editor share.
-  static FileLocator& shared();
 
  private:
   bool driveUsable(char letter);

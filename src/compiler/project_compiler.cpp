@@ -151,7 +151,7 @@ std::vector<std::string> collectSheetList(std::string_view projectList, bool loc
   for (std::string_view piece : splitRecords(projectList)) {
     if (!isSheetPath(piece)) continue;
     std::string path(piece);
-    if (located) path = FileLocator::shared().locate(path);
+    if (located) path = DriveTable::inUse().locator().locate(path);
     if (dosfs::fileExists(path)) {
       paths.push_back(std::move(path));
       if (listed) listed->emplace_back(piece);

@@ -130,7 +130,7 @@ class PackingRun {
         continue;
       for (const char* extension : {".HTM", ".HTML"}) {
         std::string page = r.file.substr(0, r.file.size() - 4) + extension;
-        if (!dosfs::fileExists(FileLocator::shared().locate(page))) continue;
+        if (!dosfs::fileExists(DriveTable::inUse().locator().locate(page))) continue;
         std::string newPath =
             r.newPath.size() >= 4 ? r.newPath.substr(0, r.newPath.size() - 4) + extension : page;
         pages.push_back({6, page, newPath});
@@ -143,7 +143,7 @@ class PackingRun {
   void gather(const LinkRecord& record, std::vector<LinkRecord>& packing) {
     if (!m_handled.insert(record.file).second) return;
     m_feedback.progress(fileNameOf(record.file));
-    std::string found = FileLocator::shared().locate(record.file);
+    std::string found = DriveTable::inUse().locator().locate(record.file);
     if (!dosfs::fileExists(found)) {
       reportMissing(found);
       return;

@@ -78,7 +78,7 @@ void checkLinkedFiles(platform::MediaModule& media, const PreflightInput& in,
   const bool oneDirectory = !(in.options & compiler::kOptionNoLinkedFiles);
   for (const LinkRecord& r : in.links) {
     if (!seen.insert(r.file).second) continue;
-    std::string found = FileLocator::shared().locate(r.file);
+    std::string found = DriveTable::inUse().locator().locate(r.file);
     if (dosfs::directoryExists(found)) {
       findings.push_back(fromUtf8("verknüpfte Datei ist ein Verzeichnis: ") + r.file);
       continue;

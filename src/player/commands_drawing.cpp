@@ -40,7 +40,7 @@ Canvas& shapeTarget(WindowState& w) {
 
 int16_t add16(int a, int b) { return static_cast<int16_t>(a + b); }
 
-std::string locate(const std::string& file) { return FileLocator::shared().locate(file); }
+std::string locate(const std::string& file) { return DriveTable::inUse().locator().locate(file); }
 
 // The picture of a file, with its colours entered into the logical palette.
 platform::DecodedPicture load(Interpreter& in, const std::string& path) {

@@ -36,7 +36,7 @@ std::optional<std::string> readForm(const std::string& path) {
 }  // namespace
 
 void handlePrintText(Interpreter& in, const Arguments& args) {
-  std::string path = FileLocator::shared().locate(args.s(0));
+  std::string path = DriveTable::inUse().locator().locate(args.s(0));
   if (!dosfs::fileExists(path)) return;
   std::optional<std::string> bytes = readForm(path);
   if (!bytes) {

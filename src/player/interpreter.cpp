@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/cp1252.h"
+#include "common/dospath.h"
 #include "common/file_locator.h"
 #include "platform/beep.h"
 #include "platform/events.h"
@@ -49,7 +50,7 @@ void Interpreter::runScript(const std::string& path) {
   m_state.quitConfirmed = false;
   m_args.clear();
   try {
-    std::string located = FileLocator::shared().locate(path);
+    std::string located = DriveTable::inUse().locator().locate(path);
     if (m_reader.levels() >= kMaxLevels) {
       reportRuntimeError(RuntimeError::NestingTooDeep);
     } else {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/cp1252.h"
+#include "common/dospath.h"
 #include "common/file_locator.h"
 #include "common/numbers.h"
 #include "platform/beep.h"
@@ -374,7 +375,7 @@ void Renderer::pictureTag(const std::string& tag, size_t prefix) {
   if (comma != std::string_view::npos) n = readTagNumbers(rest.substr(comma + 1));
   bool drawn = false;
   if (n.has(3) && !trimBlanks(file).empty()) {
-    std::string path = FileLocator::shared().locate(file);
+    std::string path = DriveTable::inUse().locator().locate(file);
     drawn = platform::drawPictureFile(
         canvas(), path, clampPixel(truncPixel(mmToX(n[0]))), clampPixel(truncPixel(mmToY(n[1]))),
         clampPixel(truncPixel(mmToX(n[2]))), clampPixel(truncPixel(mmToY(n[3]))), m_palette);

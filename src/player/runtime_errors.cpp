@@ -28,7 +28,7 @@ std::string runtimeErrorText(int number, std::string_view context) {
 }
 
 std::optional<std::string> Interpreter::locateOrReport(const std::string& name) {
-  std::string path = FileLocator::shared().locate(name);
+  std::string path = DriveTable::inUse().locator().locate(name);
   if (dosfs::fileExists(path)) return path;
   reportRuntimeError(RuntimeError::FileNotFound, path);
   return std::nullopt;

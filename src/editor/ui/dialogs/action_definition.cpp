@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/cp1252.h"
+#include "common/dospath.h"
 #include "common/file_locator.h"
 #include "common/text_codec.h"
 #include "editor/model/action_text.h"
@@ -200,7 +201,7 @@ std::string sheetRecords(const ProjectSheets& sheets, const std::string& path) {
   if (sheets.openSheet)
     if (auto open = sheets.openSheet(path)) return *open;
   if (auto content = readRecordFile(path, dosfs::FileKind::Sheet)) return *content;
-  std::string located = FileLocator::shared().locate(path);
+  std::string located = DriveTable::inUse().locator().locate(path);
   if (located != path)
     if (auto content = readRecordFile(located, dosfs::FileKind::Sheet)) return *content;
   return {};
