@@ -149,6 +149,8 @@ BENCHMARK(BM_ChangeToRepaintedWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // The run's services before the first case, as a program's main() makes them.
+  mobi::bench::context();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_context.h"
 #include "platform/printer.h"
 #include "player/print_form_renderer.h"
 
@@ -60,6 +61,8 @@ BENCHMARK(BM_RenderTenPageForm)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  // The run's services before the first case, as a program's main() makes them.
+  mobi::bench::context();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

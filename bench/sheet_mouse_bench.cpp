@@ -159,6 +159,8 @@ BENCHMARK(BM_MoveReleaseToRepaintedWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // The run's services before the first case, as a program's main() makes them.
+  mobi::bench::context();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
