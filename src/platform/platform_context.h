@@ -1,9 +1,9 @@
 #pragma once
 // The services of one program run: its clock, its event queue, the input that plays the user and
 // the trace, and the platform's own tables of the run (windows, their controls, menu bars,
-// picture handles, redraws, the snapshot and image-printer settings). Each program's main() makes
-// one and hands it to those who need it; a test makes a fresh one for each case, so nothing of one
-// run reaches the next.
+// picture handles, redraws, the snapshot, image-printer and print settings). Each program's main()
+// makes one and hands it to those who need it; a test makes a fresh one for each case, so nothing
+// of one run reaches the next.
 
 #include <cstddef>
 #include <memory>

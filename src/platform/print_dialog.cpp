@@ -62,7 +62,10 @@ std::unique_ptr<Printer> choosePrinter(int32_t& copies) {
   const SystemPrintBackend* system = systemPrint();
   bool failed = !system;
   std::unique_ptr<Printer> printer;
-  if (system) printer = system->choosePrinter(copies, presentationFrame(), failed);
+  if (system) {
+    printer = system->choosePrinter(copies, presentationFrame(),
+                                    detail::liveContext().table<PrintSettings>(), failed);
+  }
   if (printer)
     trace("printdialog -> " + Trace::quote(printer->name()));
   else
@@ -81,7 +84,8 @@ bool printerSetup() {
     return false;
   }
   const SystemPrintBackend* system = systemPrint();
-  bool ok = system && system->printerSetup(presentationFrame());
+  bool ok = system &&
+            system->printerSetup(presentationFrame(), detail::liveContext().table<PrintSettings>());
   trace(std::string("printsetup -> ") + (ok ? "confirmed" : "cancelled"));
   return ok;
 }
@@ -101,7 +105,14 @@ class ProgressWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-PrintProgressDialog* g_open = nullptr;
+// The progress dialog open in the run, which the automation's click on its button cancels.
+struct OpenProgressDialog {
+  PrintProgressDialog* dialog = nullptr;
+};
+
+PrintProgressDialog*& openDialog() {
+  return detail::liveContext().table<OpenProgressDialog>().dialog;
+}
 
 void postCancelClick() {
   Event e;
@@ -113,8 +124,8 @@ void postCancelClick() {
 }
 
 void installDelivery() {
-  detail::liveContext().automation().addDeliveryOnce(&g_open, [](const InputAction& a) {
-    if (a.type != InputAction::Type::Click || a.number != kPrintCancelButton || !g_open)
+  detail::liveContext().automation().addDeliveryOnce(&openDialog(), [](const InputAction& a) {
+    if (a.type != InputAction::Type::Click || a.number != kPrintCancelButton || !openDialog())
       return false;
     postCancelClick();
     return true;
@@ -173,11 +184,11 @@ PrintProgressDialog::PrintProgressDialog() : m_impl(std::make_unique<Impl>()) {
   QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   w->setFixedSize(frame.size());
   w->move(origin + frame.topLeft());
-  g_open = this;
+  openDialog() = this;
 }
 
 PrintProgressDialog::~PrintProgressDialog() {
-  if (g_open == this) g_open = nullptr;
+  if (openDialog() == this) openDialog() = nullptr;
   if (m_impl->window) {
     m_impl->window->hide();
     delete m_impl->window.data();
@@ -241,7 +252,7 @@ bool PrintProgressDialog::isVisible() const {
   return m_impl->window && m_impl->window->isVisible();
 }
 
-bool PrintProgressDialog::isOpen() { return g_open != nullptr; }
+bool PrintProgressDialog::isOpen() { return openDialog() != nullptr; }
 
 bool isPrintCancelClick(const Event& e) {
   return e.kind == EventKind::Command && e.window == kPrintProgressWindow &&

@@ -130,20 +130,20 @@ const ImagePrintingOptions& imagePrinting();
 // The page files written by image printers during the run; the count numbers the files.
 int imagePagesWritten();
 
-// The print settings that live from program start to end: the printer chosen in the last print
-// dialog (with its set-up) is offered again by every later dialog.
+// The print settings of a program run, kept in its context: the printer chosen in the last print
+// dialog (with its set-up) is offered again by every later dialog of the run.
 class PrintSettings {
  public:
-  static PrintSettings& instance();
   // Forgets the chosen printer, as if the program had just started.
-  void reset();
+  void reset() { m_impl.reset(); }
 
+  // The Qt side, made by the print module at the first dialog; the shared pointer carries the
+  // module's own way of destroying it to the context that ends the run.
   struct Impl;
   Impl& impl();
 
  private:
-  PrintSettings() = default;
-  std::unique_ptr<Impl> m_impl;
+  std::shared_ptr<Impl> m_impl;
 };
 
 // The module with the system's printers and print dialogs, in the program directory, loaded by

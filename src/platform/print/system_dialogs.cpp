@@ -11,9 +11,9 @@ namespace mobi::platform {
 
 namespace {
 
-std::unique_ptr<Printer> chooseSystemPrinter(int32_t& copies, QWidget* parent, bool& failed) {
+std::unique_ptr<Printer> chooseSystemPrinter(int32_t& copies, QWidget* parent,
+                                             PrintSettings& settings, bool& failed) {
   failed = false;
-  PrintSettings& settings = PrintSettings::instance();
   // A printer that has gone away since the last dialog makes the dialog fail; it then starts
   // once more from fresh settings, as the old dialog did after an extended error.
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -39,8 +39,8 @@ std::unique_ptr<Printer> chooseSystemPrinter(int32_t& copies, QWidget* parent, b
   return nullptr;
 }
 
-bool systemPrinterSetup(QWidget* parent) {
-  QPrinter& qp = PrintSettings::instance().impl().qPrinter();
+bool systemPrinterSetup(QWidget* parent, PrintSettings& settings) {
+  QPrinter& qp = settings.impl().qPrinter();
   QPageSetupDialog dialog(&qp, parent);
   return dialog.exec() == QDialog::Accepted;
 }

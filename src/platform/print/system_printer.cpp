@@ -64,17 +64,10 @@ QPrinter& PrintSettings::Impl::qPrinter() {
   return *printer;
 }
 
-PrintSettings& PrintSettings::instance() {
-  static PrintSettings settings;
-  return settings;
-}
-
 PrintSettings::Impl& PrintSettings::impl() {
-  if (!m_impl) m_impl = std::make_unique<Impl>();
+  if (!m_impl) m_impl = std::make_shared<Impl>();
   return *m_impl;
 }
-
-void PrintSettings::reset() { m_impl.reset(); }
 
 QPageLayout printableAreaLayout(QPageLayout layout) {
   layout.setMargins(layout.minimumMargins());
