@@ -16,6 +16,11 @@ namespace mobi::platform {
 
 namespace {
 
+int64_t wallMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void pumpWindowSystem() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -33,6 +38,7 @@ bool EventQueue::blockUntil(int64_t ms) {
   timer.setTimerType(Qt::PreciseTimer);
   timer.start(static_cast<int>(std::min<int64_t>(left, 1 << 30)));
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  m_lastWaitPassMs = wallMs();
   return true;
 }
 
@@ -62,13 +68,6 @@ std::optional<Event> EventQueue::takeFront() {
 bool EventQueue::timeLimitReached() const { return m_timeLimit && m_clock.nowMs() >= *m_timeLimit; }
 
 void EventQueue::processPending() { pumpWindowSystem(); }
-
-namespace {
-int64_t wallMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-}  // namespace
 
 void EventQueue::processPendingNowAndThen() {
   // Each pass repaints what changed since the last: a new button alone costs a paint of its
@@ -173,7 +172,10 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
   // one pass of the event loop and not three.
   bool served = !automation.active() && !clock.isVirtual() && deadline && clock.nowMs() < *deadline;
   for (;;) {
-    if (!served) pumpWindowSystem();
+    if (!served) {
+      pumpWindowSystem();
+      m_lastWaitPassMs = wallMs();
+    }
     served = false;
     if (auto e = takeFront()) return e;
     if (timeLimitReached()) {
@@ -210,7 +212,13 @@ std::optional<Event> EventQueue::wait(std::optional<int64_t> deadline) {
       automation.deliverNext();
       continue;
     }
-    if (deadline && sleepThroughShortWait(*deadline)) continue;
+    if (deadline && sleepThroughShortWait(*deadline)) {
+      // Steps of 20 ms need the window system served at every other one only: what the user
+      // did is taken at most a step later, and each pass left out is a wake-up's worth of work.
+      constexpr int64_t kShortWaitPassEveryMs = 35;
+      served = wallMs() - m_lastWaitPassMs < kShortWaitPassEveryMs;
+      continue;
+    }
     served = blockUntil(deadline.value_or(clock.nowMs() + (1 << 30)));
   }
 }
