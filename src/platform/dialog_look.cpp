@@ -15,6 +15,7 @@ namespace mobi::platform {
 
 namespace {
 
+// shared: the program's dialog font, set once by its shell.
 std::string g_fontFace;
 int g_fontPixels = 0;
 

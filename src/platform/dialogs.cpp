@@ -21,6 +21,7 @@ namespace mobi::platform {
 
 namespace {
 
+// shared: the program's name over its message boxes, set once by its main() or its shell.
 std::string g_caption = "MOBIPLAY";
 // What the run does before a message box shows (the editor takes its snapshot).
 struct BeforeBoxHook {

@@ -9,6 +9,7 @@ namespace mobi::platform {
 
 const SystemPrintBackend* systemPrint() {
   using Entry = const SystemPrintBackend* (*)();
+  // shared: the module, loaded once for the program; what it remembers lives in the context.
   static const SystemPrintBackend* backend = [] {
     Entry entry = mobiSystemPrint ? mobiSystemPrint
                                   : reinterpret_cast<Entry>(loadModuleEntry(
