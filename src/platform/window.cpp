@@ -134,6 +134,9 @@ class WindowFrame : public QWidget {
     m_border = (s.frame == FrameKind::Popup || parent) ? kBorderWidth : 0;
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
+    // The border, the bars, the menu bar and the client area cover the whole frame, so the
+    // window system need not fill it with the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     client = new ClientView(number, entry, this);
     if (s.scrollBars) {
       vbar = makeBar(Qt::Vertical);
