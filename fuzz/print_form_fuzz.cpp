@@ -27,6 +27,9 @@ platform::PlatformContext& fuzzContext() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Qt's own event dispatcher: every message box serves the window system first, and a pass of
+  // the GLib main loop costs several times as much.
+  setenv("QT_NO_GLIB", "1", 1);
   static QApplication app(*argc, *argv);
   std::string error;
   fuzzContext().automation().parse("", error);

@@ -33,13 +33,14 @@ mobi::platform::PlatformContext& fuzzContext() {
 
 const std::filesystem::path& workDir() { return mobi::fuzz::scratchDirectory("mobi-script-fuzz"); }
 
-// A quarter of the old standard screen. Every presentation window is cut to the screen, and a
-// window the size of the default offscreen screen costs megabytes of fresh pages for each
-// BEGINN(); drawing and clipping take the same ways on the small one.
+// A sixteenth of the old standard screen. Every presentation window is cut to the screen, and
+// each BEGINN() makes, fills and paints its images afresh: on this one they are small enough to
+// come from the allocator's pools instead of fresh pages, and drawing and clipping take the same
+// ways as on a large one.
 void useSmallScreen() {
   const std::filesystem::path config = workDir() / "screen.json";
-  std::ofstream(config) << R"({"screens": [{"name": "fuzz", "x": 0, "y": 0, "width": 320,)"
-                           R"( "height": 240, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  std::ofstream(config) << R"({"screens": [{"name": "fuzz", "x": 0, "y": 0, "width": 160,)"
+                           R"( "height": 120, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
 }
 
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "script_fuzz";
   static char* argv[] = {name, nullptr};
   useSmallScreen();
+  // Qt's own event dispatcher: the run serves the window system dozens of times for each input,
+  // and a pass of the GLib main loop costs several times as much.
+  setenv("QT_NO_GLIB", "1", 1);
   // Never destroyed: the fuzzer ends the process from its own exit handler, after which Qt's
   // devices can no longer be torn down in order.
   static auto* app = new mobi::platform::Application(argc, argv, "MOBIPLAY");
@@ -72,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzContext().automation().parse("", error);
   auto& queue = fuzzContext().events();
   queue.discardAll();
-  // The first wait ends the run, and a script that loops without waiting ends at the next tick
-  // of the wall clock: by then its loop has run thousands of lines, all that it can reach.
+  // The first wait ends the run, and a script that loops without waiting ends after a few dozen
+  // turns (or at the next tick of the wall clock, when its turns are slow): by then its loop has
+  // run all the lines it can reach.
   queue.setTimeLimit(fuzzContext().clock().nowMs() + 1);
   // One interpreter runs every input, as the editor's runs one project after the other: a run
   // starts from fresh tables, and the windows of the last one are closed before the next.

@@ -175,7 +175,7 @@ struct Canvas::Impl {
 #ifdef MOBI_FUZZING
     // Fuzzing builds take the painter's way from a smaller box on: a tiny input that asks for a
     // huge dotted circle then costs no scan of millions of mask pixels, and both ways are tried.
-    constexpr int64_t kMaxMaskPixels = int64_t{256} * 256;
+    constexpr int64_t kMaxMaskPixels = int64_t{64} * 64;
 #else
     constexpr int64_t kMaxMaskPixels = int64_t{2048} * 2048;
 #endif

@@ -18,5 +18,8 @@ bool contextAlive();
 
 // A line of the live context's trace.
 inline void trace(std::string_view text) { detail::liveContext().trace().line(text); }
+// Whether the live context writes a trace: a line that costs something to build (quoted texts)
+// is built only then, since most runs write none.
+inline bool tracing() { return detail::liveContext().trace().active(); }
 
 }  // namespace mobi::platform

@@ -101,9 +101,10 @@ int messageBox(int icon, std::string_view text, int defaultButton, std::string_v
   } else {
     chosen = showQtBox(icon, shown, def, captions);
   }
-  trace("msgbox icon=" + std::to_string(icon) + " default=" + std::to_string(defaultButton) +
-        " buttons=" + Trace::quote(buttons) + " text=" + Trace::quote(text) + " -> " +
-        std::to_string(chosen));
+  if (tracing())
+    trace("msgbox icon=" + std::to_string(icon) + " default=" + std::to_string(defaultButton) +
+          " buttons=" + Trace::quote(buttons) + " text=" + Trace::quote(text) + " -> " +
+          std::to_string(chosen));
   return chosen;
 }
 

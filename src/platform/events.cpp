@@ -84,6 +84,7 @@ void EventQueue::setTimeLimit(std::optional<int64_t> ms) {
   m_limitTraced = false;
   m_exhaustedTraced = false;
   m_limitSetAtWallMs = wallMs();
+  m_looks = 0;
   m_limitSpanMs = ms ? *ms - m_clock.nowMs() : 0;
 }
 
@@ -95,6 +96,12 @@ bool EventQueue::timeLimitPassedWhileRunning() {
   bool passed = timeLimitReached() ||
                 (m_clock.isVirtual() &&
                  wallMs() - m_limitSetAtWallMs >= std::min(m_limitSpanMs, kWallLimitMs));
+#ifdef MOBI_FUZZING
+  // Fuzzing builds end such a run after a fixed number of looks as well, so that a loop of
+  // quick lines stops at the same turn on every run and not at a tick of the wall clock.
+  constexpr int kMaxLooks = 32;
+  if (m_clock.isVirtual() && ++m_looks >= kMaxLooks) passed = true;
+#endif
   if (passed && !m_limitTraced) m_trace.line("time limit");
   if (passed) m_limitTraced = true;
   return passed;

@@ -119,6 +119,7 @@ class EventQueue {
   std::optional<int64_t> m_timeLimit;
   int64_t m_limitSetAtWallMs = 0;            // when the limit was set, on the wall clock
   int64_t m_limitSpanMs = 0;                 // and how far ahead of the clock it lay
+  int m_looks = 0;                           // looks at the limit since it was set
   int64_t m_lastWaitPassMs = INT64_MIN / 2;  // on the wall clock, a wait's last pass
   int64_t m_lastPassMs = INT64_MIN / 2;      // the last pass of processPendingNowAndThen()
   bool m_exhaustedTraced = false;

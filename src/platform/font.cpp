@@ -116,7 +116,13 @@ class FontCache {
 
  private:
   using Key = std::tuple<std::string, int, int, int, bool, bool, bool>;
+#ifdef MOBI_FUZZING
+  // The fuzzer's forms and scripts name hundreds of fonts, each made again once it dropped out:
+  // a larger table keeps most of them, and still drops fonts while the corpus loads.
+  static constexpr size_t kCapacity = 256;
+#else
   static constexpr size_t kCapacity = 64;
+#endif
   std::list<Key> m_order;
   std::map<Key, std::pair<std::shared_ptr<const Font::Impl>, std::list<Key>::iterator>> m_map;
 };

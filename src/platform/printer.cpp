@@ -64,8 +64,9 @@ void Printer::endJob() {
   m_pageDirty = false;
   m_inJob = false;
   endDocument();
-  trace("print " + Trace::quote(m_document) + " pages=" + std::to_string(m_rendered) +
-        " sent=" + std::to_string(m_sent));
+  if (tracing())
+    trace("print " + Trace::quote(m_document) + " pages=" + std::to_string(m_rendered) +
+          " sent=" + std::to_string(m_sent));
 }
 
 void Printer::freshPage() {

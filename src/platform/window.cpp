@@ -134,6 +134,9 @@ class WindowFrame : public QWidget {
     m_border = (s.frame == FrameKind::Popup || parent) ? kBorderWidth : 0;
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
+    // The border, the bars, the menu bar and the client area cover the whole frame, so the
+    // window system need not fill it with the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     client = new ClientView(number, entry, this);
     if (s.scrollBars) {
       vbar = makeBar(Qt::Vertical);
@@ -386,11 +389,12 @@ bool openWindow(int number, const WindowSpec& spec) {
     frame->setFocus();
     detail::liveContext().automation().setKeyWindow(number);
   }
-  trace("window " + std::to_string(number) + " open x=" + std::to_string(spec.x) +
-        " y=" + std::to_string(spec.y) + " w=" + std::to_string(spec.width) +
-        " h=" + std::to_string(spec.height) + " title=" + Trace::quote(spec.title) +
-        " frame=" + frameName(spec.frame) + " scroll=" + (spec.scrollBars ? "1" : "0") +
-        " close=" + (spec.closeBox ? "1" : "0"));
+  if (tracing())
+    trace("window " + std::to_string(number) + " open x=" + std::to_string(spec.x) +
+          " y=" + std::to_string(spec.y) + " w=" + std::to_string(spec.width) +
+          " h=" + std::to_string(spec.height) + " title=" + Trace::quote(spec.title) +
+          " frame=" + frameName(spec.frame) + " scroll=" + (spec.scrollBars ? "1" : "0") +
+          " close=" + (spec.closeBox ? "1" : "0"));
   return true;
 }
 
@@ -414,7 +418,7 @@ void closeWindow(int number) {
                                                   : 0;
     detail::liveContext().automation().setKeyWindow(front);
   }
-  trace("window " + std::to_string(number) + " close");
+  if (tracing()) trace("window " + std::to_string(number) + " close");
 }
 
 bool windowOpen(int number) { return entryOf(number) != nullptr; }
