@@ -259,19 +259,21 @@ std::string directoryOf(std::string_view path) {
 
 namespace {
 
+// The component of a path that starts at or after i, with i moved past it; empty at the end.
+std::string_view nextComponent(std::string_view rest, size_t& i) {
+  while (i < rest.size() && isSeparator(rest[i])) ++i;
+  const size_t start = i;
+  while (i < rest.size() && !isSeparator(rest[i])) ++i;
+  return rest.substr(start, i - start);
+}
+
 // The path as written below base when it names an entry: then every component matches exactly
 // and the lookup of each one would find just that, so one look at the whole path saves one per
 // component. Paths that step up with ".." are left to the lookup, which goes up by name.
 std::optional<fs::path> existingAsWritten(const fs::path& base, std::string_view rest) {
   fs::path written = base;
   size_t i = 0;
-  while (i < rest.size()) {
-    while (i < rest.size() && isSeparator(rest[i])) ++i;
-    size_t j = i;
-    while (j < rest.size() && !isSeparator(rest[j])) ++j;
-    if (j == i) break;
-    std::string_view component = rest.substr(i, j - i);
-    i = j;
+  for (std::string_view component; !(component = nextComponent(rest, i)).empty();) {
     if (component == "..") return std::nullopt;
     if (component != ".") written /= toUtf8(component);
   }
@@ -306,13 +308,7 @@ std::optional<fs::path> resolvePath(std::string_view path) {
   fs::path result = base;
   bool resolving = true;  // once a component is missing, the rest is kept as written
   size_t i = 0;
-  while (i < rest.size()) {
-    while (i < rest.size() && isSeparator(rest[i])) ++i;
-    size_t j = i;
-    while (j < rest.size() && !isSeparator(rest[j])) ++j;
-    if (j == i) break;
-    std::string_view component = rest.substr(i, j - i);
-    i = j;
+  for (std::string_view component; !(component = nextComponent(rest, i)).empty();) {
     if (component == ".") continue;
     if (component == "..") {
       result = result.parent_path();
